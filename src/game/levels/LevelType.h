@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Brova {
+
+// Saved by name.
+enum class LevelType {
+    Regular,
+    Bonus_Harder,
+    Bonus_StarChain,
+    Bonus_SewChain,
+    Bonus_DifferentThreads,
+    Bonus_FakeHoles,
+};
+
+}  // namespace Brova
