@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+
+// clang-format off
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Space, Enter, Escape, Tab, Backspace, Delete,
+    Left, Right, Up, Down, Home, End,
+    Shift, Control,
+    Count
+};
+// clang-format on
+
+}  // namespace Engine
