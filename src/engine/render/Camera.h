@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class RenderTarget;
+
+enum class CameraClear { Color, Sky, Nothing };
+
+/// Draws the renderers that it sees, looking along its node's +z.
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 15;  // Half the visible height, in world units.
+    float fieldOfView = 60;       // Vertical, in degrees.
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    int depth = 0;  // Cameras of higher depth draw later.
+    uint32_t layerMask = ~0u;
+    CameraClear clear = CameraClear::Color;
+    Color backgroundColor{0, 0, 0, 1};
+    std::shared_ptr<RenderTarget> target;  // Null for the screen.
+    bool isMain = true;                    // Whether `main()` may choose it.
+
+    Event<> beforeRender;
+    Event<> afterRender;
+
+    /// The newest enabled camera that draws to the screen and has `isMain`; null when there is
+    /// none.
+    static Camera* main();
+
+    Vec2 pixelSize() const;
+    float aspect() const;
+    Mat4 viewProjection() const;
+
+    /// In both directions a screen point's z is its distance in front of the camera.
+    Vec3 ScreenToWorld(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec2 point) const { return ScreenToWorld(Vec3(point, 0)); }
+    Vec3 WorldToScreen(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray ScreenToRay(Vec2 point) const;
+
+    /// Draws into `target` at once, also when disabled. Throws without a target or graphics
+    /// context.
+    void Render();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

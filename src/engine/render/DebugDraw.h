@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace Engine::DebugDraw {
+
+/// A thin line in the world, seen through the main camera for `seconds`, or for one frame.
+/// Lines are dropped while `RenderSettings::debugLines` is off.
+void Line(Vec3 from, Vec3 to, const Color& color = {1, 1, 1, 1}, float seconds = 0);
+
+struct Segment {
+    Vec3 from, to;
+    Color color;
+    double endTime;
+    int64_t frame;
+};
+
+/// The lines that this frame shows, in the order in which they were added.
+std::span<const Segment> segments();
+
+}  // namespace Engine::DebugDraw

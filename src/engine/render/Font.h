@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class GlyphAtlas;
+
+/// Where a glyph's signed distance picture lies.
+struct GlyphPicture {
+    Vec2 min{0, 0}, max{0, 0};  // From the pen, in ems; equal for a blank glyph.
+    Vec2 uvMin{0, 0}, uvMax{0, 0};
+};
+
+/// A typeface. All measures are in ems; measuring needs no graphics context.
+class Font {
+public:
+    /// How far from a glyph's edge its picture knows the distance.
+    static constexpr float reach = 0.1875f;
+
+    /// Throws when the file is missing from the resource store or is no font.
+    explicit Font(std::string_view file);
+    ~Font();
+
+    /// The game's typeface.
+    static const std::shared_ptr<Font>& Default();
+
+    float ascent() const;
+    float descent() const;
+    float capHeight() const;
+    float Advance(char32_t character);
+
+    /// Draws the glyph into the atlas on first use.
+    const GlyphPicture& Picture(char32_t character);
+    const GlyphAtlas& atlas() const;
+
+private:
+    struct Face;
+    std::unique_ptr<Face> face_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Brightens lit materials around its node. The oldest `maxActive` enabled lights shine.
+class PointLight : public Component {
+public:
+    static constexpr int maxActive = 4;
+
+    Color color{1, 1, 1, 1};
+    float intensity = 1;
+    float range = 10;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

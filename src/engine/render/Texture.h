@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Gpu;
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture to draw with; v runs upwards. It needs no graphics context: the pixels reach the
+/// GPU when it is first drawn, and those of a file leave again when it has long been out of sight.
+class Texture {
+public:
+    /// `file` is a path in the resource store.
+    explicit Texture(std::string file, TextureWrap wrap = TextureWrap::Clamp);
+    explicit Texture(Bitmap pixels, TextureWrap wrap = TextureWrap::Clamp);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    TextureWrap wrap() const { return wrap_; }
+
+    /// Uploads now what would otherwise hold up the first frame that shows it.
+    void Preload() const;
+
+protected:
+    Texture() = default;
+
+private:
+    friend class Gpu;
+
+    std::string file_;
+    Bitmap pixels_;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+};
+
+/// A texture that a camera draws into.
+class RenderTarget : public Texture {
+public:
+    RenderTarget(int width, int height) : width_(width), height_(height) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// What was last drawn. Throws when there is no graphics context.
+    Bitmap ReadPixels() const;
+
+private:
+    int width_;
+    int height_;
+};
+
+}  // namespace Engine
