@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer freetype2 glesv2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+
+# Vectors start at zero, like every other value in the game.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
