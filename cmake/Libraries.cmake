@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer freetype2 glesv2)
+    sdl2 SDL2_mixer freetype2 glesv2 libwebp stb)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 find_package(glm REQUIRED)
