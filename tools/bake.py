@@ -9,6 +9,7 @@ sys.dont_write_bytecode = True
 
 from baking import copies, ui
 from baking.errors import BakeError
+from baking.levels import level
 from baking.runner import bake
 
 
@@ -21,7 +22,7 @@ def main():
         parser.error(f"{args.assets} is not a folder")
 
     try:
-        jobs = [*copies.jobs(args.assets), *ui.jobs(args.assets)]
+        jobs = [*copies.jobs(args.assets), *ui.jobs(args.assets), *level.jobs(args.assets)]
         changed = bake(jobs, args.out)
     except BakeError as error:
         sys.exit(f"bake: {error}")

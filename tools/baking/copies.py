@@ -14,6 +14,8 @@ NOT_SHIPPED = {".svg", ".py", ".pyc", ".mid", ".md"}
 
 def jobs(assets):
     for path in sorted(assets.rglob("*")):
+        if path.parent == assets / "levels":
+            continue
         if path.is_file() and path.suffix not in NOT_SHIPPED and not path.name.startswith("."):
             yield Job(path.relative_to(assets).as_posix(), copy, (path,))
 

@@ -1,0 +1,1 @@
+"""Judges and draws a baked level for tools/preview_level.py."""
