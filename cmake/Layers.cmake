@@ -34,6 +34,7 @@ function(brova_tests layer)
     add_executable(${layer}_tests ${sources})
     target_link_libraries(${layer}_tests PRIVATE ${layer} test_support GTest::gmock_main)
     target_precompile_headers(${layer}_tests REUSE_FROM test_support)
+    add_dependencies(${layer}_tests assets)
     gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600)
 endfunction()

@@ -7,10 +7,10 @@ namespace Engine {
 
 struct Samples;
 
-// An Ogg Vorbis asset, decoded whole so that playing it never waits.
+/// An Ogg Vorbis asset, decoded whole so that playing it never waits.
 class AudioClip {
 public:
-    // Null when the asset, such as "audio/click.ogg", is missing or damaged.
+    /// Null when the asset, such as "audio/click.ogg", is missing or damaged.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     AudioClip(std::string path, float length, std::shared_ptr<Samples> samples)
@@ -18,7 +18,7 @@ public:
 
     const std::string& path() const { return path_; }
     float length() const { return length_; }  // Seconds.
-    // Null without an audio device.
+    /// Null without an audio device.
     const std::shared_ptr<Samples>& samples() const { return samples_; }
 
 private:

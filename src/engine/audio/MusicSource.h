@@ -9,17 +9,17 @@ namespace Engine {
 
 class AudioClip;
 
-// Plays one clip at a time, in real time. It stops when it is disabled.
+/// Plays one clip at a time, in real time. It stops when it is disabled.
 class MusicSource : public Component {
 public:
-    // Both are read by `Play`.
+    /// Both are read by `Play`.
     std::shared_ptr<AudioClip> clip;
     bool loop = true;
 
     float volume() const { return volume_; }
-    void setVolume(float volume);  // 0 to 1.
+    void setVolume(float volume);  ///< 0 to 1.
 
-    // Starts `clip` from its beginning; without one it only stops.
+    /// Starts `clip` from its beginning; without one it only stops.
     void Play();
     void Stop() { voice_.Stop(); }
     void Pause() { voice_.setPaused(true); }

@@ -5,23 +5,21 @@
 namespace Engine {
 
 class AudioClip;
+struct Playback;
 
-// One sound being played. Its state follows the engine's clock, not the device, so the game runs
-// alike with and without one. A copy is silent.
+/// One sound being played. Its state follows the engine's clock, not the device, so the game runs
+/// alike with and without one. A copy is silent.
 class Voice {
 public:
     Voice() = default;
     Voice(const Voice&) {}
     Voice& operator=(const Voice&) = delete;
-    ~Voice() { Stop(); }
 
     void Play(const AudioClip& clip, float leftVolume, float rightVolume, bool loop);
     void Stop();
     void SetVolume(float left, float right);
     void setPaused(bool paused);
     bool isPlaying() const;
-
-    struct Playback;
 
 private:
     std::shared_ptr<Playback> playback_;

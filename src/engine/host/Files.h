@@ -9,26 +9,26 @@
 
 namespace Engine::Files {
 
-// The file's bytes, or nothing when it does not exist. Throws std::system_error when it exists and
-// cannot be read.
+/// The file's bytes, or nothing when it does not exist. Throws std::system_error when it exists and
+/// cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-// Afterwards, and after a crash at any point, the file holds all of its old bytes or all of the
-// new ones. Throws std::system_error when a step fails.
+/// Afterwards, and after a crash at any point, the file holds all of its old bytes or all of the
+/// new ones. Throws std::system_error when a step fails.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Renames a damaged file to "<name>.damaged", numbered when that is taken, and returns the new
-// path. Throws std::system_error.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+/// Renames a damaged file by adding the suffix, and a number when that name is taken. Returns the
+/// new path, or throws std::system_error.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view suffix = ".bad");
 
-// The files anywhere under a folder whose names match a pattern with * and ?, sorted.
+/// The files anywhere under a folder whose names match a pattern with * and ?, sorted.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
                                         const std::string& pattern = "*");
 
-enum class WriteStep { Create, Write, Sync, Close, Rename, SyncFolder };
+enum class WriteStep { Create, Write, Sync, Close, Rename, SyncFolder, SetAside };
 
-// While one lives, it is asked before each step of `WriteAtomically`. It returns 0 to go on or an
-// errno value to fail the step, or ends the process to play a crash.
+/// While one lives, it is asked before each step of `WriteAtomically`, and by `SetAside`. It
+/// returns 0 to go on or an errno value to fail the step, or ends the process to play a crash.
 class WriteInterceptor {
 public:
     using Function = std::function<int(WriteStep step, const std::filesystem::path& file)>;

@@ -1,9 +1,14 @@
 #include "engine/host/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/host/App.h"
+#include "engine/host/Preferences.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -27,15 +32,21 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
     auto& scene = Scene::current();
 
     clock.BeginFrame(realSeconds);
+    InputFeed::BeginFrame();
+    Audio::Advance(realSeconds);
     SceneLoader::FinishPendingLoad();
     scene.RunFirstFrameSteps();
     while (clock.NextPhysicsStep()) {
         scene.RunPhysicsSteps();
+        Physics::Step(Time::physicsDeltaTime);
     }
     scene.RunFrameSteps();
     tasks.ResumeDue();
     scene.RunLateSteps();
-    if (draw) Guarded(draw);
+    if (draw) {
+        const Physics::DrawnPoses poses(float(clock.physicsBacklog) / Time::physicsDeltaTime);
+        Guarded(draw);
+    }
     tasks.ResumeAtEndOfFrame();
     scene.RunFirstFrameSteps();
     scene.FinishFrame();
@@ -43,11 +54,16 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
 
 void Runtime::SetInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    App::setFocus(!inBackground);
+    Audio::setSuspended(inBackground);
+    if (inBackground) InputFeed::CancelAll();
     Scene::current().NotifyBackground(inBackground);
+    if (inBackground) Preferences::Flush();
 }
 
 void Runtime::Quit() {
     Scene::current().NotifyQuit();
+    Preferences::Flush();
 }
 
 }  // namespace Engine

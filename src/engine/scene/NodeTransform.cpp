@@ -8,7 +8,9 @@ void Node::setLocalPosition(Vec3 position) {
 
 void Node::setLocalRotation(Quat rotation) {
     if (rotation == localRotation_) return;
-    localRotation_ = glm::normalize(rotation);
+    // A rotation that was read from a node is set again bit for bit.
+    const bool isUnit = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f;
+    localRotation_ = isUnit ? rotation : glm::normalize(rotation);
     InvalidateWorld();
 }
 
