@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenState.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
         Physics::Step(Time::physicsDeltaTime);
     }
     scene.RunFrameSteps();
+    Service<TweenPlayer>().Advance();
     tasks.ResumeDue();
     scene.RunLateSteps();
     if (draw) {
