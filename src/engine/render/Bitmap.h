@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,8 +28,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads WebP or PNG; nothing when the data is damaged.
-    static std::optional<Bitmap> Decode(std::span<const uint8_t> file);
+    /// Nothing when the data is damaged.
+    static std::optional<Bitmap> DecodeWebp(std::string_view file);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -41,7 +43,7 @@ public:
     /// The next mipmap level. Premultiply first, or hidden colours bleed in.
     Bitmap Halved() const;
 
-    std::vector<uint8_t> EncodePng() const;
+    std::string EncodePng() const;
     /// Makes missing folders. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 

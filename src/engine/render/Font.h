@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -36,10 +37,15 @@ public:
     /// Draws the glyph into the atlas on first use.
     const GlyphPicture& Picture(char32_t character);
     const GlyphAtlas& atlas() const;
+    /// Fills the atlas's glyphs out to the level in each vertex's `extra`.
+    const Material& material() const { return material_; }
+    /// The level that lies `distance` outside a glyph's edge.
+    static float LevelAt(float distance) { return 128.0f / 255 * (1 - distance / reach); }
 
 private:
     struct Face;
     std::unique_ptr<Face> face_;
+    Material material_{"Text"};
 };
 
 }  // namespace Engine

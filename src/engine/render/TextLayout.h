@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RichText.h"
 
 namespace Engine {
 
@@ -67,18 +68,12 @@ public:
     /// `origin` is where the box's bottom left corner goes.
     void Draw(Batcher& batcher, Vec2 origin, const TextPaint& paint) const;
 
-    struct Glyph {
-        char32_t character = 0;
-        size_t offset = 0;
-        float scale = 1;  // Of the font size.
-        bool bold = false;
-        bool hasColor = false;
-        Color color{1, 1, 1, 1};
+private:
+    struct Glyph : StyledCharacter {
         Vec2 pen{0, 0};
         float advance = 0;
     };
 
-private:
     struct Line {
         size_t first = 0, end = 0;  // Glyph indices.
         float left = 0, width = 0, bottom = 0, height = 0, baseline = 0;
@@ -89,6 +84,7 @@ private:
     void AddLine(size_t first, size_t end);
     bool Fits() const;
     void Place();
+    void DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bool isFace, float spread, float drop) const;
 
     std::string text_;
     TextStyle style_;

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-class Gpu;
-
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture to draw with; v runs upwards. It needs no graphics context: the pixels reach the
@@ -31,9 +29,7 @@ protected:
     Texture() = default;
 
 private:
-    friend class Gpu;
-
-    std::string file_;
+    friend     std::string file_;
     Bitmap pixels_;
     TextureWrap wrap_ = TextureWrap::Clamp;
 };

@@ -1,0 +1,3 @@
+vec4 Shade() {
+    return Sample(_MainTex, vUv) * vColor;
+}

@@ -1,0 +1,29 @@
+#include "engine/render/Texture.h"
+
+#include <stdexcept>
+
+#include "engine/render/gl/Gpu.h"
+
+namespace Engine {
+
+Texture::Texture(std::string file, TextureWrap wrap) : file_(std::move(file)), wrap_(wrap) {}
+
+Texture::Texture(Bitmap pixels, TextureWrap wrap) : pixels_(std::move(pixels)), wrap_(wrap) {}
+
+Texture::~Texture() {
+    if (Gpu* gpu = Gpu::current()) gpu->textures().Forget(*this);
+}
+
+void Texture::Preload() const {
+    if (Gpu* gpu = Gpu::current()) gpu->textures().Obtain(*this);
+}
+
+Bitmap RenderTarget::ReadPixels() const {
+    Gpu* gpu = Gpu::current();
+    if (!gpu) throw std::runtime_error("Reading a render target needs a graphics context");
+    Bitmap picture = gpu->Read(gpu->SurfaceOf(*this));
+    picture.Unpremultiply();
+    return picture;
+}
+
+}  // namespace Engine

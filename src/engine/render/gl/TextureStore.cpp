@@ -1,0 +1,129 @@
+#include "engine/render/gl/TextureStore.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t byteBudget = 32 << 20;
+constexpr uint64_t framesOfGrace = 120;
+constexpr int mipmapsSearchedForCore = 3;
+
+void SetSampling(GLint minFilter, TextureWrap wrap) {
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+Bitmap ReadPicture(const std::string& file) {
+    if (auto picture = Bitmap::DecodeWebp(Resources::Read(file).value_or(""))) return std::move(*picture);
+    Log::Error("The picture \"{}\" is missing or damaged", file);
+    return {};
+}
+
+/// Mipmaps are made here because a software renderer would compile a shader to make them.
+TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
+    if (picture.pixels().empty()) picture = Bitmap(1, 1);
+    picture.Premultiply();
+    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.width(), picture.height()))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width(), picture.height());
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
+
+    TextureCore core;
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) picture = picture.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width(), picture.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.pixels().data());
+        if (level == std::min(mipmapsSearchedForCore, levels - 1)) core = TextureCore::Find(picture);
+    }
+    return core;
+}
+
+GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(target.width(), 1), std::max(target.height(), 1));
+    SetSampling(GL_LINEAR, TextureWrap::Clamp);
+
+    // A target may first be needed in the middle of drawing into another.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const GLfloat clear[4] = {};
+    glClearBufferfv(GL_COLOR, 0, clear);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return framebuffer;
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() {
+    while (!entries_.empty()) Forget(*entries_.begin()->first);
+}
+
+const TextureStore::Entry& TextureStore::Obtain(const Texture& texture) {
+    Entry& entry = entries_[&texture];
+    if (entry.name == 0) Create(texture, entry);
+    if (entry.atlas && entry.atlas->revision() != entry.atlasRevision) {
+        const auto rows = entry.atlas->rows();
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, static_cast<int>(rows.size()) / GlyphAtlas::side,
+                        GL_RED, GL_UNSIGNED_BYTE, rows.data());
+        entry.atlasRevision = entry.atlas->revision();
+    }
+    entry.lastFrame = frame_;
+    return entry;
+}
+
+void TextureStore::Create(const Texture& texture, Entry& entry) {
+    glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    entry.atlas = dynamic_cast<const GlyphAtlas*>(&texture);
+    if (entry.atlas) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
+        SetSampling(GL_LINEAR, TextureWrap::Clamp);
+    } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
+        entry.framebuffer = MakeFramebuffer(*target, entry.name);
+    } else if (texture.file_.empty()) {
+        entry.core = UploadPicture(texture.pixels_, texture.wrap());
+    } else {
+        Bitmap picture = ReadPicture(texture.file_);
+        entry.reloadableBytes = picture.pixels().size_bytes() * 4 / 3;
+        reloadableBytes_ += entry.reloadableBytes;
+        entry.core = UploadPicture(std::move(picture), texture.wrap());
+    }
+}
+
+void TextureStore::Forget(const Texture& texture) {
+    const auto found = entries_.find(&texture);
+    if (found == entries_.end()) return;
+    glDeleteFramebuffers(1, &found->second.framebuffer);
+    glDeleteTextures(1, &found->second.name);
+    reloadableBytes_ -= found->second.reloadableBytes;
+    entries_.erase(found);
+}
+
+void TextureStore::EndFrame() {
+    ++frame_;
+    if (reloadableBytes_ <= byteBudget) return;
+    const auto stalest = std::ranges::min_element(entries_, {}, [this](const auto& each) {
+        return each.second.reloadableBytes > 0 ? each.second.lastFrame : frame_;
+    });
+    if (stalest->second.lastFrame + framesOfGrace < frame_) Forget(*stalest->first);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/gl/TextureCore.h"
+
+namespace Engine {
+
+class GlyphAtlas;
+class Texture;
+
+/// The GPU's copies of textures.
+class TextureStore {
+public:
+    struct Entry {
+        unsigned name = 0;
+        unsigned framebuffer = 0;  // Of a render target.
+        TextureCore core;
+        size_t reloadableBytes = 0;  // 0 unless it came from a file.
+        uint64_t lastFrame = 0;
+        const GlyphAtlas* atlas = nullptr;
+        uint64_t atlasRevision = 0;
+    };
+
+    TextureStore() = default;
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    /// Uploads what is missing, which may change the active unit's texture.
+    const Entry& Obtain(const Texture& texture);
+    void Forget(const Texture& texture);
+
+    /// Drops the textures that have been out of sight the longest, when they take too much room.
+    void EndFrame();
+
+    size_t reloadableBytes() const { return reloadableBytes_; }
+
+private:
+    void Create(const Texture& texture, Entry& entry);
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    size_t reloadableBytes_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace Engine
