@@ -30,7 +30,7 @@ public:
     explicit Batcher(Gpu& gpu) : gpu_(gpu) {}
 
     /// From the coordinates of the following shapes to the world; in an overlay, to screen pixels.
-    void SetTransform(const Mat4& transform) { transform_ = transform; }
+    void SetTransform(const Mat4& transform);
     const Mat4& transform() const { return transform_; }
 
     /// Limits drawing to the screen box around a rectangle under the current transform. Clips nest.
@@ -45,7 +45,7 @@ public:
     /// The corners go round the quad.
     void DrawQuad(std::span<const Vertex, 4> corners, const Texture* texture = nullptr,
                   const Material* material = nullptr);
-    /// Cheaper than a quad: it leaves out the texture's empty margins and blends only where needed.
+    /// Cheaper than a quad: it blends only where the texture needs it, and skips a hollow middle.
     void DrawRect(const Rect& rect, const Color& color, const Texture* texture = nullptr,
                   const Rect& uv = {0, 0, 1, 1}, const Material* material = nullptr);
     /// Stretches the sprite's middle and keeps its borders, at `borderScale` units per layout
@@ -55,19 +55,23 @@ public:
 
     /// For the frame's passes: starts on the bound surface, of `size` pixels.
     void Begin(const Mat4& viewProjection, Vec2 size);
-    void End();
+    /// Returns the box around all that was drawn: left, bottom, right and top, in pixels.
+    Vec4 End();
 
 private:
-    void Use(const Texture* texture, const Material* material, bool solid);
+    void Use(const Texture* texture, const Material& material, bool solid);
     void AddRect(Vec4 box, Vec4 uv, Pixel color);
-    bool IsVisible(Vec4 box) const;
+    void AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& texture, const Material& material);
+    Vec2 ToPixels(Vec3 point) const;
     Vec4 ScreenBox(Vec4 box) const;
     void Flush();
 
     Gpu& gpu_;
     Mat4 transform_{1};
     Mat4 viewProjection_{1};
+    Mat4 toClip_{1};
     Vec2 size_{1, 1};
+    Vec4 drawn_{0, 0, 0, 0};
     std::vector<Vec4> clips_;  // Left, bottom, right, top, in pixels.
 
     const Texture* texture_ = nullptr;

@@ -22,7 +22,7 @@ public:
     float nearClip = 0.3f;
     float farClip = 1000;
     int depth = 0;  // Cameras of higher depth draw later.
-    uint32_t layerMask = ~0u;
+    uint32_t layerMask = ~0u;  // A bit for each node layer that it sees.
     CameraClear clear = CameraClear::Color;
     Color backgroundColor{0, 0, 0, 1};
     std::shared_ptr<RenderTarget> target;  // Null for the screen.
@@ -34,6 +34,10 @@ public:
     /// The newest enabled camera that draws to the screen and has `isMain`; null when there is
     /// none.
     static Camera* main();
+
+    bool Sees(const Node& other) const;
+    /// How far in front of the camera a point lies.
+    float DistanceTo(Vec3 point) const;
 
     Vec2 pixelSize() const;
     float aspect() const;
@@ -50,8 +54,14 @@ public:
     /// context.
     void Render();
 
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Half of the view's width and height at a distance.
+    Vec2 HalfViewAt(float distance) const;
 };
 
 }  // namespace Engine

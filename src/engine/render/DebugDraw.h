@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -14,8 +13,7 @@ void Line(Vec3 from, Vec3 to, const Color& color = {1, 1, 1, 1}, float seconds =
 struct Segment {
     Vec3 from, to;
     Color color;
-    double endTime;
-    int64_t frame;
+    float endTime;
 };
 
 /// The lines that this frame shows, in the order in which they were added.

@@ -91,6 +91,8 @@ public:
     bool isPlaying() const { return playing_; }
 
     void Draw(Batcher& batcher) override;
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
@@ -98,7 +100,9 @@ public:
 private:
     void Move(float seconds);
     void AdvanceEmission(float seconds);
+    Particle Spawn();
     float Pick(ParticleRange range);
+    size_t PickIndex(size_t count);
 
     bool playing_ = false;
     bool emitting_ = false;

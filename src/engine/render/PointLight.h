@@ -14,6 +14,8 @@ public:
     float intensity = 1;
     float range = 10;
 
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -24,7 +24,6 @@ class Renderer : public Component {
 public:
     Material material;
     int sortingOrder = 0;
-    int layer = 0;  // 0 to 31: the bit that a camera's `layerMask` must have.
     RenderStage stage = RenderStage::World;
 
     /// Draws in world coordinates. Sets the batcher's transform itself.
@@ -35,6 +34,8 @@ public:
 
     uint64_t creationIndex() const { return creationIndex_; }
 
+
+protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -29,7 +29,9 @@ protected:
     Texture() = default;
 
 private:
-    friend     std::string file_;
+    friend class TextureStore;
+
+    std::string file_;
     Bitmap pixels_;
     TextureWrap wrap_ = TextureWrap::Clamp;
 };

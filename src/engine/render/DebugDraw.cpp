@@ -1,0 +1,37 @@
+#include "engine/render/DebugDraw.h"
+
+#include <vector>
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+
+namespace Engine::DebugDraw {
+namespace {
+
+struct Segments {
+    std::vector<Segment> list;
+    int64_t sweptInFrame = 0;
+};
+
+std::vector<Segment>& LiveSegments() {
+    auto& [list, sweptInFrame] = Service<Segments>();
+    if (sweptInFrame != Time::frameCount()) {
+        sweptInFrame = Time::frameCount();
+        std::erase_if(list, [](const Segment& segment) { return segment.endTime <= Time::time(); });
+    }
+    return list;
+}
+
+}  // namespace
+
+void Line(Vec3 from, Vec3 to, const Color& color, float seconds) {
+    if (!RenderSettings::current().debugLines) return;
+    LiveSegments().push_back({from, to, color, Time::time() + seconds});
+}
+
+std::span<const Segment> segments() {
+    return LiveSegments();
+}
+
+}  // namespace Engine::DebugDraw

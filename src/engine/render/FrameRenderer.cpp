@@ -1,0 +1,140 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Stroker.h"
+
+namespace Engine {
+namespace {
+
+FrameRenderer* currentRenderer = nullptr;
+
+}  // namespace
+
+struct FrameRenderer::Passes {
+    void DrawScreen(const Surface& surface);
+    void DrawLayers(const Surface& surface);
+    void DrawCameras(const Surface& screen);
+    void DrawOverlays(Vec2 size);
+    void DrawDebugLines(const Camera& camera, Vec2 size);
+
+    Gpu gpu;
+    Batcher batcher{gpu};
+    CameraPass cameraPass{gpu, batcher};
+    ScratchTarget scaled;
+    Stroker stroker;
+    std::vector<Ref<Camera>> cameras;
+};
+
+void FrameRenderer::Passes::DrawScreen(const Surface& surface) {
+    const float scale = std::clamp(RenderSettings::current().renderScale, 0.1f, 2.0f);
+    const int samples = Screen::antialiasing();
+    if (scale == 1 && samples < 2) return DrawLayers(surface);
+
+    const RenderTarget& picture = scaled.Sized(surface.size() * scale);
+    const Surface plain = gpu.SurfaceOf(picture);
+    const Surface work = samples < 2 ? plain : gpu.Multisampled(picture.width(), picture.height(), samples);
+    gpu.Bind(work);
+    gpu.Clear(Color::black);
+    DrawLayers(work);
+    if (samples >= 2) gpu.Copy(work, plain);
+
+    Material copy;
+    copy.blend = BlendMode::Opaque;
+    gpu.Bind(surface);
+    cameraPass.Fill(copy, &picture, surface.size());
+}
+
+void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
+    DrawCameras(surface);
+    gpu.Bind(surface);
+    DrawOverlays(surface.size());
+    if (const Camera* camera = Camera::main()) {
+        cameraPass.DrawStage(*camera, RenderStage::OverUi, surface.size());
+        DrawDebugLines(*camera, surface.size());
+    }
+    gpu.textures().EndFrame();
+}
+
+void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
+    // Targets come first, as the screen may show them.
+    const auto rank = [](const Ref<Camera>& camera) { return std::pair(!camera->target, camera->depth); };
+    cameras.clear();
+    for (const Ref<Camera>& camera : RenderScene::current().cameras) {
+        cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera) cameraPass.Draw(*camera, camera->target ? gpu.SurfaceOf(*camera->target) : screen);
+    }
+}
+
+void FrameRenderer::Passes::DrawOverlays(Vec2 size) {
+    auto& overlays = RenderScene::current().overlays;
+    overlays.remove_if([](const RenderScene::Overlay& overlay) { return !overlay.owner; });
+    const Vec2 screen = Screen::size();
+    // The depth range is wide so that things may turn out of the screen's plane.
+    const Mat4 projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1e5f, 1e5f);
+    for (const RenderScene::Overlay& overlay : overlays) {
+        batcher.Begin(projection, size);
+        if (overlay.owner) Guarded([&] { overlay.draw(batcher); });
+        batcher.End();
+    }
+}
+
+void FrameRenderer::Passes::DrawDebugLines(const Camera& camera, Vec2 size) {
+    batcher.Begin(camera.viewProjection(), size);
+    for (const DebugDraw::Segment& segment : DebugDraw::segments()) {
+        if (Vec2(segment.from) == Vec2(segment.to)) continue;
+        const float pixel = batcher.PixelSize(segment.from);
+        const Stroker::Point path[] = {{segment.from, pixel, 0, segment.color}, {segment.to, pixel, 1, segment.color}};
+        const Mesh& mesh = stroker.Build(path, false, false, pixel);
+        batcher.DrawTriangles(mesh.vertices, mesh.indices);
+    }
+    batcher.End();
+}
+
+FrameRenderer::FrameRenderer() : passes_(std::make_unique<Passes>()) {
+    currentRenderer = this;
+}
+
+FrameRenderer::~FrameRenderer() {
+    currentRenderer = nullptr;
+}
+
+FrameRenderer* FrameRenderer::current() {
+    return currentRenderer;
+}
+
+void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHeight) {
+    const Viewport window{0, 0, windowWidth, windowHeight};
+    passes_->gpu.Bind({0, window});
+    passes_->gpu.Clear(Color::black);
+    if (viewport.width > 0 && viewport.height > 0) passes_->DrawScreen({0, viewport, viewport == window});
+}
+
+Bitmap FrameRenderer::Capture(int width, int height) {
+    const RenderTarget target(width, height);
+    const Surface surface = passes_->gpu.SurfaceOf(target);
+    passes_->gpu.Bind(surface);
+    passes_->gpu.Clear(Color::black);
+    passes_->DrawScreen(surface);
+    Bitmap picture = passes_->gpu.Read(surface);
+    for (Pixel& pixel : picture.pixels()) pixel.a = 255;
+    return picture;
+}
+
+void FrameRenderer::Render(Camera& camera) {
+    if (!camera.target) throw std::logic_error("The camera has no target to render into");
+    passes_->cameraPass.Draw(camera, passes_->gpu.SurfaceOf(*camera.target));
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#include "engine/render/Stroker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float degreesPerStep = 22.5f;
+constexpr int capSteps = 4;
+constexpr uint32_t verticesPerSection = 4;
+
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
+
+}  // namespace
+
+const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundCaps, float pixelSize) {
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
+    pixelSize_ = pixelSize;
+    if (path.size() < 2) return mesh_;
+
+    const size_t last = path.size() - 1;
+    const auto segment = [&](size_t i) { return Vec2(path[i + 1].position - path[i].position); };
+    const auto direction = [&](size_t i) { return glm::normalize(segment(i)); };
+    const auto uPerUnit = [&](size_t i) { return (path[i + 1].u - path[i].u) / glm::length(segment(i)); };
+    const bool capped = roundCaps && !closed;
+
+    if (capped) AddCap(path[0], direction(0), uPerUnit(0), true);
+    AddJoin(path[0], direction(closed ? last - 1 : 0), direction(0));
+    for (size_t i = 1; i < last; ++i) AddJoin(path[i], direction(i - 1), direction(i));
+    AddJoin(path[last], direction(last - 1), direction(closed ? 0 : last - 1));
+    if (capped) AddCap(path[last], direction(last - 1), uPerUnit(last - 1), false);
+    return mesh_;
+}
+
+void Stroker::AddJoin(const Point& point, Vec2 before, Vec2 after) {
+    const float turn = SignedAngle(before, after);
+    if (std::abs(turn) <= degreesPerStep) {
+        const Vec2 mitre = LeftOf(before + after) / (1 + glm::dot(before, after));
+        return AddSection(point, -mitre, mitre);
+    }
+    const int steps = CeilToInt(std::abs(turn) / degreesPerStep);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 left = Rotated(LeftOf(before), turn * static_cast<float>(step) / static_cast<float>(steps));
+        AddSection(point, -left, left);
+    }
+}
+
+void Stroker::AddCap(const Point& point, Vec2 along, float uPerUnit, bool isStart) {
+    for (int step = 1; step <= capSteps; ++step) {
+        const int fromSide = isStart ? step - 1 - capSteps : step;
+        const float angle = pi / 2 * static_cast<float>(fromSide) / capSteps;
+        const Vec2 forward = along * std::sin(angle);
+        const Vec2 left = LeftOf(along) * std::cos(angle);
+        Point rim = point;
+        rim.u += std::sin(angle) * point.halfWidth * uPerUnit;
+        AddSection(rim, forward - left, forward + left);
+    }
+}
+
+void Stroker::AddSection(const Point& point, Vec2 right, Vec2 left) {
+    // A ribbon thinner than a pixel grows fainter instead.
+    const float halfWidth = std::max(point.halfWidth, pixelSize_ / 2);
+    const float inner = halfWidth - pixelSize_ / 2;
+    const float outer = halfWidth + pixelSize_ / 2;
+    const Pixel solid = Pixel::From(point.color.WithAlpha(point.color.a * point.halfWidth / halfWidth));
+    const Pixel clear = Pixel::From(point.color.WithAlpha(0));
+
+    const auto first = static_cast<uint32_t>(mesh_.vertices.size());
+    const auto add = [&](Vec2 way, float side, float distance, Pixel color) {
+        const Vec2 uv(point.u, 0.5f + side * distance / outer / 2);
+        mesh_.vertices.push_back({point.position + Vec3(way * distance, 0), uv, color});
+    };
+    add(right, -1, outer, clear);
+    add(right, -1, inner, solid);
+    add(left, 1, inner, solid);
+    add(left, 1, outer, clear);
+    if (first == 0) return;
+    for (uint32_t now = first; now + 1 < first + verticesPerSection; ++now) {
+        const uint32_t before = now - verticesPerSection;
+        mesh_.indices.insert(mesh_.indices.end(), {before, now, now + 1, before, now + 1, before + 1});
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+
+/// Turns a path into triangles with round joins and edges that fade over one pixel. It keeps its
+/// buffers from one path to the next.
+class Stroker {
+public:
+    struct Point {
+        Vec3 position{0};
+        float halfWidth = 0;
+        float u = 0;
+        Color color;
+    };
+
+    /// Neighbouring points must lie apart in x or y. A closed path ends on its first point.
+    const Mesh& Build(std::span<const Point> path, bool closed, bool roundCaps, float pixelSize);
+
+private:
+    void AddJoin(const Point& point, Vec2 before, Vec2 after);
+    void AddCap(const Point& point, Vec2 along, float uPerUnit, bool isStart);
+    /// A cut across the ribbon, given by the directions from the point to its two edges.
+    void AddSection(const Point& point, Vec2 right, Vec2 left);
+
+    Mesh mesh_;
+    float pixelSize_ = 0;
+};
+
+}  // namespace Engine
