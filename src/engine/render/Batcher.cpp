@@ -128,7 +128,8 @@ void Batcher::DrawTriangles(std::span<const Vertex> vertices, std::span<const ui
     for (const uint32_t index : indices) indices_.push_back(first + index);
 }
 
-void Batcher::DrawQuad(std::span<const Vertex, 4> corners, const Texture* texture, const Material* material) {
+void Batcher::DrawQuad(std::span<const Vertex, 4> corners, const Texture* texture,
+                       const Material* material) {
     static constexpr uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(corners, indices, texture, material);
 }
@@ -155,7 +156,8 @@ void Batcher::DrawRect(const Rect& rect, const Color& color, const Texture* text
     AddRect(box, BoxOf(uv), ink);
 }
 
-void Batcher::AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& texture, const Material& material) {
+void Batcher::AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& texture,
+                           const Material& material) {
     const TextureCore core = gpu_.textures().Obtain(texture).core;
     const Vec2 a = glm::clamp((Min(core.uv) - Min(uv)) / (Max(uv) - Min(uv)), 0.0f, 1.0f);
     const Vec2 b = glm::clamp((Max(core.uv) - Min(uv)) / (Max(uv) - Min(uv)), 0.0f, 1.0f);
@@ -173,25 +175,29 @@ void Batcher::AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& textur
     }
     Use(&texture, material, false);
     for (size_t cell = 0; cell < 9; ++cell) {
-        const Vec4 part(cuts[cell % 3].x, cuts[cell / 3].y, cuts[cell % 3 + 1].x, cuts[cell / 3 + 1].y);
+        const Vec4 part(cuts[cell % 3].x, cuts[cell / 3].y, cuts[cell % 3 + 1].x,
+                        cuts[cell / 3 + 1].y);
         if (cell != 4 && Area(part) > 0) AddRect(PartOf(box, part), PartOf(uv, part), color);
     }
 }
 
-void Batcher::DrawSliced(const Rect& rect, const Color& color, const Sprite& sprite, float borderScale,
-                         const Material* material) {
+void Batcher::DrawSliced(const Rect& rect, const Color& color, const Sprite& sprite,
+                         float borderScale, const Material* material) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Vec4 box = BoxOf(rect);
     const Vec2 low(sprite.slice.left, sprite.slice.bottom);
     const Vec2 high(sprite.slice.right, sprite.slice.top);
     const Vec2 room = (Max(box) - Min(box)) / glm::max(low + high, 1e-6f);
     const float scale = std::min({borderScale, room.x, room.y});  // Alike, so corners stay round.
-    const std::array<Vec2, 4> cuts{Min(box), Min(box) + low * scale, Max(box) - high * scale, Max(box)};
-    const std::array<Vec2, 4> uvCuts{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+    const std::array<Vec2, 4> cuts{Min(box), Min(box) + low * scale, Max(box) - high * scale,
+                                   Max(box)};
+    const std::array<Vec2, 4> uvCuts{Vec2(0), low / sprite.size, 1.0f - high / sprite.size,
+                                     Vec2(1)};
 
     const auto cellOf = [](const std::array<Vec2, 4>& lines, size_t cell) {
         const size_t x = cell % 3, y = cell / 3;
-        return Rect{lines[x].x, lines[y].y, lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y};
+        return Rect{lines[x].x, lines[y].y, lines[x + 1].x - lines[x].x,
+                    lines[y + 1].y - lines[y].y};
     };
     // The middle goes first: it may be solid, and would split the borders' draw call.
     for (const size_t cell : {4u, 0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u}) {

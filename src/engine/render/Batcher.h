@@ -61,7 +61,8 @@ public:
 private:
     void Use(const Texture* texture, const Material& material, bool solid);
     void AddRect(Vec4 box, Vec4 uv, Pixel color);
-    void AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& texture, const Material& material);
+    void AddSplitRect(Vec4 box, Vec4 uv, Pixel color, const Texture& texture,
+                      const Material& material);
     Vec2 ToPixels(Vec3 point) const;
     Vec4 ScreenBox(Vec4 box) const;
     void Flush();

@@ -70,7 +70,8 @@ void Bitmap::Unpremultiply() {
     for (Pixel& pixel : pixels_) {
         if (pixel.a == 255 || pixel.a == 0) continue;
         for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<uint8_t>(std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255));
+            *channel =
+                static_cast<uint8_t>(std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255));
         }
     }
 }
@@ -104,10 +105,12 @@ std::string Bitmap::EncodePng() const {
     if (pixels_.empty()) throw std::runtime_error("An empty picture cannot be a PNG");
     std::string png;
     const auto append = [](void* out, void* bytes, int count) {
-        static_cast<std::string*>(out)->append(static_cast<char*>(bytes), static_cast<size_t>(count));
+        static_cast<std::string*>(out)->append(static_cast<char*>(bytes),
+                                               static_cast<size_t>(count));
     };
     // A PNG starts with its top row, hence the negative stride.
-    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, &at(0, height_ - 1), -4 * width_)) {
+    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, &at(0, height_ - 1),
+                                -4 * width_)) {
         throw std::runtime_error("The picture could not be encoded as PNG");
     }
     return png;

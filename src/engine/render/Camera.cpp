@@ -36,7 +36,8 @@ float Camera::aspect() const {
 }
 
 Mat4 Camera::viewProjection() const {
-    const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -node().position());
+    const Mat4 view =
+        glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -node().position());
     if (!orthographic) {
         return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip) * view;
     }
@@ -45,7 +46,8 @@ Mat4 Camera::viewProjection() const {
 }
 
 Vec2 Camera::HalfViewAt(float distance) const {
-    const float half = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
+    const float half =
+        orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
     return {half * aspect(), half};
 }
 

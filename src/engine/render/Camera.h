@@ -21,7 +21,7 @@ public:
     float fieldOfView = 60;       // Vertical, in degrees.
     float nearClip = 0.3f;
     float farClip = 1000;
-    int depth = 0;  // Cameras of higher depth draw later.
+    int depth = 0;             // Cameras of higher depth draw later.
     uint32_t layerMask = ~0u;  // A bit for each node layer that it sees.
     CameraClear clear = CameraClear::Color;
     Color backgroundColor{0, 0, 0, 1};
@@ -53,7 +53,6 @@ public:
     /// Draws into `target` at once, also when disabled. Throws without a target or graphics
     /// context.
     void Render();
-
 
 protected:
     void OnEnable() override;

@@ -36,7 +36,8 @@ Atmosphere AtmosphereFor(const Camera& camera) {
     for (const Ref<PointLight>& light : RenderScene::current().lights) {
         if (count == PointLight::maxActive || light->range <= 0) continue;
         const Color color = light->color * light->intensity;
-        atmosphere.lightPlaces[count] = {light->node().position(), 1 / (light->range * light->range)};
+        atmosphere.lightPlaces[count] = {light->node().position(),
+                                         1 / (light->range * light->range)};
         atmosphere.lightColors[count++] = {color.r, color.g, color.b, 0};
     }
     atmosphere.lightCount = static_cast<int>(count);
@@ -44,8 +45,9 @@ Atmosphere AtmosphereFor(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::current();
     atmosphere.fog = settings.fog;
     atmosphere.fogColor = {settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1};
-    atmosphere.fogPlane = Vec4(camera.node().forward(), camera.DistanceTo(Vec3(0)) - settings.fogStart) /
-                          std::max(settings.fogEnd - settings.fogStart, 1e-3f);
+    atmosphere.fogPlane =
+        Vec4(camera.node().forward(), camera.DistanceTo(Vec3(0)) - settings.fogStart) /
+        std::max(settings.fogEnd - settings.fogStart, 1e-3f);
     return atmosphere;
 }
 
@@ -53,7 +55,8 @@ Atmosphere AtmosphereFor(const Camera& camera) {
 
 const RenderTarget& ScratchTarget::Sized(Vec2 size) {
     const Vec2i pixels(glm::max(glm::round(size), 1.0f));
-    if (!target_ || Vec2i(target_->width(), target_->height()) != pixels) target_.emplace(pixels.x, pixels.y);
+    if (!target_ || Vec2i(target_->width(), target_->height()) != pixels)
+        target_.emplace(pixels.x, pixels.y);
     return *target_;
 }
 
@@ -63,7 +66,8 @@ void CameraPass::Draw(Camera& camera, const Surface& surface) {
 
     const Node& node = camera.node();
     const auto* volume = FindEnabled<PostProcessVolume>(node);
-    if (volume && FindEnabled<PostProcessLayer>(node) && volume->bloom.intensity > 0 && volume->bloom.radius > 0) {
+    if (volume && FindEnabled<PostProcessLayer>(node) && volume->bloom.intensity > 0 &&
+        volume->bloom.radius > 0) {
         DrawBloom(camera, volume->bloom, surface);
     }
     if (FindEnabled<OutlineLayer>(node)) {
@@ -115,7 +119,8 @@ void CameraPass::Fill(const Material& material, const Texture* texture, Vec2 siz
     batcher_.End();
 }
 
-void CameraPass::DrawOutline(const Camera& camera, const OutlineEffect& outline, const Surface& surface) {
+void CameraPass::DrawOutline(const Camera& camera, const OutlineEffect& outline,
+                             const Surface& surface) {
     const RenderTarget& silhouette = silhouette_.Sized(surface.size() / 2.0f);
     const Surface mask = gpu_.SurfaceOf(silhouette);
     gpu_.Bind(mask);
@@ -128,7 +133,8 @@ void CameraPass::DrawOutline(const Camera& camera, const OutlineEffect& outline,
     gpu_.Bind(surface);
 
     const Vec2 radius = outline.width / Screen::layoutHeight * Vec2(1 / camera.aspect(), 1);
-    const Rect rim = Rect::FromMinMax(Vec2(covered.x, covered.y) - radius, Vec2(covered.z, covered.w) + radius);
+    const Rect rim =
+        Rect::FromMinMax(Vec2(covered.x, covered.y) - radius, Vec2(covered.z, covered.w) + radius);
     outline_.SetColor("_Radius", {radius.x, radius.y, 0, 0});
     batcher_.Begin(UnitSquare(), surface.size());
     batcher_.DrawRect(rim, outline.color, &silhouette, rim, &outline_);
@@ -137,13 +143,15 @@ void CameraPass::DrawOutline(const Camera& camera, const OutlineEffect& outline,
 
 // Drawing the scene once more, small, costs far less than shrinking a full-sized copy of it.
 void CameraPass::DrawBloom(const Camera& camera, const Bloom& bloom, const Surface& surface) {
-    const Vec2 step = bloom.radius / Screen::layoutHeight / blurTapsToASide * Vec2(1 / camera.aspect(), 1);
+    const Vec2 step =
+        bloom.radius / Screen::layoutHeight / blurTapsToASide * Vec2(1 / camera.aspect(), 1);
     const Vec2 size = glm::min(texelsPerBlurTap / step, surface.size());
     const RenderTarget& first = glow_[0].Sized(size);
     const RenderTarget& second = glow_[1].Sized(size);
     DrawScene(camera, gpu_.SurfaceOf(first), true);
 
-    const auto blur = [&](const RenderTarget& from, const RenderTarget& to, Vec2 way, float threshold) {
+    const auto blur = [&](const RenderTarget& from, const RenderTarget& to, Vec2 way,
+                          float threshold) {
         blur_.blend = BlendMode::Opaque;
         blur_.SetColor("_Step", {way.x, way.y, 0, 0});
         blur_.SetFloat("_Threshold", threshold);

@@ -28,7 +28,8 @@ struct Font::Face {
     ~Face() { FT_Done_FreeType(library); }
 
     FT_GlyphSlot Load(char32_t character) const {
-        const FT_Error error = FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+        const FT_Error error =
+            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
         return error ? nullptr : face->glyph;
     }
 
@@ -97,7 +98,9 @@ const GlyphPicture& Font::Picture(char32_t character) {
     }
     const int width = static_cast<int>(glyph->bitmap.width);
     const int height = static_cast<int>(glyph->bitmap.rows);
-    const auto add = [&] { return face_->atlas.Add(glyph->bitmap.buffer, width, height, glyph->bitmap.pitch); };
+    const auto add = [&] {
+        return face_->atlas.Add(glyph->bitmap.buffer, width, height, glyph->bitmap.pitch);
+    };
     std::optional<Vec2> corner = add();
     if (!corner) {  // Start afresh: the glyphs still in use come back as they are drawn.
         pictures.clear();
@@ -110,7 +113,8 @@ const GlyphPicture& Font::Picture(char32_t character) {
     const Vec2 min(glyph->bitmap_left, glyph->bitmap_top - height);
     const float em = pixelsPerEm;
     const float side = GlyphAtlas::side;
-    return pictures[character] = {min / em, (min + size) / em, *corner / side, (*corner + size) / side};
+    return pictures[character] = {min / em, (min + size) / em, *corner / side,
+                                  (*corner + size) / side};
 }
 
 const GlyphAtlas& Font::atlas() const {

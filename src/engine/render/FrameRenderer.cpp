@@ -37,12 +37,13 @@ struct FrameRenderer::Passes {
 
 void FrameRenderer::Passes::DrawScreen(const Surface& surface) {
     const float scale = std::clamp(RenderSettings::current().renderScale, 0.1f, 2.0f);
-    const int samples = Screen::antialiasing();
+    const int samples = RenderSettings::current().antialiasing;
     if (scale == 1 && samples < 2) return DrawLayers(surface);
 
     const RenderTarget& picture = scaled.Sized(surface.size() * scale);
     const Surface plain = gpu.SurfaceOf(picture);
-    const Surface work = samples < 2 ? plain : gpu.Multisampled(picture.width(), picture.height(), samples);
+    const Surface work =
+        samples < 2 ? plain : gpu.Multisampled(picture.width(), picture.height(), samples);
     gpu.Bind(work);
     gpu.Clear(Color::black);
     DrawLayers(work);
@@ -67,13 +68,16 @@ void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
 
 void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
     // Targets come first, as the screen may show them.
-    const auto rank = [](const Ref<Camera>& camera) { return std::pair(!camera->target, camera->depth); };
+    const auto rank = [](const Ref<Camera>& camera) {
+        return std::pair(!camera->target, camera->depth);
+    };
     cameras.clear();
     for (const Ref<Camera>& camera : RenderScene::current().cameras) {
         cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
     }
     for (const Ref<Camera>& camera : cameras) {
-        if (camera) cameraPass.Draw(*camera, camera->target ? gpu.SurfaceOf(*camera->target) : screen);
+        if (camera)
+            cameraPass.Draw(*camera, camera->target ? gpu.SurfaceOf(*camera->target) : screen);
     }
 }
 
@@ -95,7 +99,8 @@ void FrameRenderer::Passes::DrawDebugLines(const Camera& camera, Vec2 size) {
     for (const DebugDraw::Segment& segment : DebugDraw::segments()) {
         if (Vec2(segment.from) == Vec2(segment.to)) continue;
         const float pixel = batcher.PixelSize(segment.from);
-        const Stroker::Point path[] = {{segment.from, pixel, 0, segment.color}, {segment.to, pixel, 1, segment.color}};
+        const Stroker::Point path[] = {{segment.from, pixel, 0, segment.color},
+                                       {segment.to, pixel, 1, segment.color}};
         const Mesh& mesh = stroker.Build(path, false, false, pixel);
         batcher.DrawTriangles(mesh.vertices, mesh.indices);
     }
@@ -118,7 +123,8 @@ void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHe
     const Viewport window{0, 0, windowWidth, windowHeight};
     passes_->gpu.Bind({0, window});
     passes_->gpu.Clear(Color::black);
-    if (viewport.width > 0 && viewport.height > 0) passes_->DrawScreen({0, viewport, viewport == window});
+    if (viewport.width > 0 && viewport.height > 0)
+        passes_->DrawScreen({0, viewport, viewport == window});
 }
 
 Bitmap FrameRenderer::Capture(int width, int height) {

@@ -13,7 +13,8 @@ std::optional<Vec2> GlyphAtlas::Add(const uint8_t* rows, int width, int height, 
 
     rows_.resize(std::max(rows_.size(), static_cast<size_t>((shelfY_ + height) * side)));
     for (int y = 0; y < height; ++y) {
-        std::copy_n(rows + (height - 1 - y) * pitch, width, rows_.begin() + (shelfY_ + y) * side + penX_);
+        std::copy_n(rows + (height - 1 - y) * pitch, width,
+                    rows_.begin() + (shelfY_ + y) * side + penX_);
     }
     const Vec2 corner(penX_, shelfY_);
     penX_ += width;

@@ -32,7 +32,8 @@ void Trace(const LineRenderer& line, float pixelSize, std::vector<Stroker::Point
 
     for (Stroker::Point& point : path) {
         const float share = point.u / length;
-        point.halfWidth = std::max(line.widthCurve.Evaluate(share) * line.widthMultiplier, 0.0f) / 2;
+        point.halfWidth =
+            std::max(line.widthCurve.Evaluate(share) * line.widthMultiplier, 0.0f) / 2;
         point.color = Lerp(line.startColor, line.endColor, share);
         if (line.textureMode == LineTextureMode::Stretch) point.u = share;
     }

@@ -7,7 +7,7 @@ namespace Engine {
 
 std::shared_ptr<Mesh> Mesh::Quad(const Rect& rect) {
     auto mesh = std::make_shared<Mesh>();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         mesh->vertices.push_back({Vec3(rect.min() + rect.size() * corner, 0), corner});
     }
     mesh->indices = {0, 1, 2, 0, 2, 3};

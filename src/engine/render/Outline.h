@@ -17,7 +17,6 @@ public:
     Color color{1, 1, 0, 1};
     float width = 12;  // In 1920ths of the picture's height.
 
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

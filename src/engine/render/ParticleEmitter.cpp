@@ -30,7 +30,9 @@ void DrawTinted(Batcher& batcher, const Mesh& mesh, const Color& tint, const Mat
 
 void ParticleEmitter::Play() {
     // Particles have random numbers of their own, so that effects never change how a game goes.
-    random_.seed(static_cast<uint32_t>((creationIndex() << 20) + static_cast<uint64_t>(Time::frameCount())) * 2654435761u);
+    random_.seed(
+        static_cast<uint32_t>((creationIndex() << 20) + static_cast<uint64_t>(Time::frameCount())) *
+        2654435761u);
     playing_ = emitting_ = true;
     time_ = owed_ = 0;
     for (const ParticleBurst& burst : bursts) {
@@ -46,14 +48,15 @@ void ParticleEmitter::Emit(int count) {
 Particle ParticleEmitter::Spawn() {
     const Vec3 way(Rotated({1, 0}, direction + Pick({-spread / 2, spread / 2})), 0);
     const Vec2 inArea{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
-    Particle particle{.position = Vec3(inArea * area, 0) + way * radius * std::sqrt(Pick({0, 1})),
-                      .velocity = way * Pick(speed),
-                      .size = Pick(size),
-                      .rotation = Pick(rotation),
-                      .spin = Pick(spin),
-                      .lifetime = Pick(lifetime),
-                      .color = colors.empty() ? startColor : startColor * colors[PickIndex(colors.size())],
-                      .spriteIndex = PickIndex(sprites.size())};
+    Particle particle{
+        .position = Vec3(inArea * area, 0) + way * radius * std::sqrt(Pick({0, 1})),
+        .velocity = way * Pick(speed),
+        .size = Pick(size),
+        .rotation = Pick(rotation),
+        .spin = Pick(spin),
+        .lifetime = Pick(lifetime),
+        .color = colors.empty() ? startColor : startColor * colors[PickIndex(colors.size())],
+        .spriteIndex = PickIndex(sprites.size())};
     if (worldSpace) {
         particle.position = node().ToWorld(particle.position);
         particle.velocity = node().localToWorld() * Vec4(particle.velocity, 0);
@@ -63,7 +66,8 @@ Particle ParticleEmitter::Spawn() {
 }
 
 float ParticleEmitter::Pick(ParticleRange range) {
-    return Lerp(range.min, range.max, static_cast<float>(random_()) / static_cast<float>(random_.max()));
+    return Lerp(range.min, range.max,
+                static_cast<float>(random_()) / static_cast<float>(random_.max()));
 }
 
 size_t ParticleEmitter::PickIndex(size_t count) {
@@ -105,7 +109,8 @@ void ParticleEmitter::Move(float seconds) {
         particle.rotation += particle.spin * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 void ParticleEmitter::AdvanceEmission(float seconds) {
@@ -121,7 +126,8 @@ void ParticleEmitter::AdvanceEmission(float seconds) {
         owed_ -= std::floor(owed_);
         const bool restarts = endsPeriod && loop;
         for (const ParticleBurst& burst : bursts) {
-            if ((burst.time > from && burst.time <= time_) || (restarts && burst.time <= 0)) Emit(burst.count);
+            if ((burst.time > from && burst.time <= time_) || (restarts && burst.time <= 0))
+                Emit(burst.count);
         }
         if (restarts) time_ = 0;
         emitting_ = restarts || !endsPeriod;
@@ -138,13 +144,17 @@ void ParticleEmitter::Draw(Batcher& batcher) {
         for (const Particle& particle : particles) {
             if (!sprites.empty() && particle.spriteIndex != index) continue;
             const float life = InverseLerp(0, particle.lifetime, particle.age);
-            const Color color = particle.color.WithAlpha(particle.color.a * alphaOverLife.Evaluate(life));
-            const Mat4 pose = glm::rotate(glm::translate(space, particle.position), glm::radians(particle.rotation), {0, 0, 1});
-            batcher.SetTransform(glm::scale(pose, Vec3(particle.size * sizeOverLife.Evaluate(life))));
+            const Color color =
+                particle.color.WithAlpha(particle.color.a * alphaOverLife.Evaluate(life));
+            const Mat4 pose = glm::rotate(glm::translate(space, particle.position),
+                                          glm::radians(particle.rotation), {0, 0, 1});
+            batcher.SetTransform(
+                glm::scale(pose, Vec3(particle.size * sizeOverLife.Evaluate(life))));
             if (!sprite && mesh) {
                 DrawTinted(batcher, *mesh, color, material);
             } else {
-                batcher.DrawRect(shape, color, sprite ? sprite->texture.get() : nullptr, {0, 0, 1, 1}, &material);
+                batcher.DrawRect(shape, color, sprite ? sprite->texture.get() : nullptr,
+                                 {0, 0, 1, 1}, &material);
             }
         }
     }

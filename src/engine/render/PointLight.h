@@ -14,7 +14,6 @@ public:
     float intensity = 1;
     float range = 10;
 
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

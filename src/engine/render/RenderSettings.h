@@ -19,6 +19,7 @@ struct RenderSettings {
     std::optional<Material> sky;
 
     float renderScale = 1;  // The picture's resolution as a share of the window's.
+    int antialiasing = 0;   // Samples a pixel; off below 2.
     bool debugLines = false;
 
     static RenderSettings& current();

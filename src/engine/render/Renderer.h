@@ -34,7 +34,6 @@ public:
 
     uint64_t creationIndex() const { return creationIndex_; }
 
-
 protected:
     void OnCreate() override;
     void OnEnable() override;

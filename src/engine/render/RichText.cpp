@@ -13,9 +13,9 @@ constexpr char32_t replacement = U'\uFFFD';
 constexpr size_t longestTag = 32;
 
 constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
-    {"black", "#000"},  {"white", "#fff"},     {"grey", "#808080"},   {"gray", "#808080"},
-    {"red", "#f00"},    {"green", "#0f0"},     {"blue", "#00f"},      {"yellow", "#ff0"},
-    {"cyan", "#0ff"},   {"magenta", "#f0f"},   {"orange", "#ffa500"}, {"purple", "#a020f0"},
+    {"black", "#000"}, {"white", "#fff"},   {"grey", "#808080"},   {"gray", "#808080"},
+    {"red", "#f00"},   {"green", "#0f0"},   {"blue", "#00f"},      {"yellow", "#ff0"},
+    {"cyan", "#0ff"},  {"magenta", "#f0f"}, {"orange", "#ffa500"}, {"purple", "#a020f0"},
 };
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -24,14 +24,16 @@ std::optional<Color> ParseColor(std::string_view text) {
     }
     if (!text.starts_with('#')) return std::nullopt;
     text.remove_prefix(1);
-    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8) return std::nullopt;
+    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
+        return std::nullopt;
 
     const size_t digits = text.size() > 4 ? 2 : 1;
     float channels[] = {1, 1, 1, 1};
     for (size_t i = 0; i * digits < text.size(); ++i) {
         const char* start = text.data() + i * digits;
         uint8_t value = 0;
-        if (std::from_chars(start, start + digits, value, 16).ptr != start + digits) return std::nullopt;
+        if (std::from_chars(start, start + digits, value, 16).ptr != start + digits)
+            return std::nullopt;
         channels[i] = value / (digits == 2 ? 255.0f : 15.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};

@@ -35,7 +35,9 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& path, std::shared_ptr<Text
             texture = std::make_shared<Texture>(path + ".webp",
                                                 repeat ? TextureWrap::Repeat : TextureWrap::Clamp);
         }
-        return std::make_shared<Sprite>(Sprite{path, std::move(texture), {size[0], size[1]},
+        return std::make_shared<Sprite>(Sprite{path,
+                                               std::move(texture),
+                                               {size[0], size[1]},
                                                {slice[0], slice[1], slice[2], slice[3]},
                                                {pivot[0], pivot[1]}});
     } catch (const nlohmann::json::exception&) {

@@ -16,7 +16,8 @@ Vec2 LeftOf(Vec2 direction) {
 
 }  // namespace
 
-const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundCaps, float pixelSize) {
+const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundCaps,
+                           float pixelSize) {
     mesh_.vertices.clear();
     mesh_.indices.clear();
     pixelSize_ = pixelSize;
@@ -25,7 +26,9 @@ const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundC
     const size_t last = path.size() - 1;
     const auto segment = [&](size_t i) { return Vec2(path[i + 1].position - path[i].position); };
     const auto direction = [&](size_t i) { return glm::normalize(segment(i)); };
-    const auto uPerUnit = [&](size_t i) { return (path[i + 1].u - path[i].u) / glm::length(segment(i)); };
+    const auto uPerUnit = [&](size_t i) {
+        return (path[i + 1].u - path[i].u) / glm::length(segment(i));
+    };
     const bool capped = roundCaps && !closed;
 
     if (capped) AddCap(path[0], direction(0), uPerUnit(0), true);
@@ -44,7 +47,8 @@ void Stroker::AddJoin(const Point& point, Vec2 before, Vec2 after) {
     }
     const int steps = CeilToInt(std::abs(turn) / degreesPerStep);
     for (int step = 0; step <= steps; ++step) {
-        const Vec2 left = Rotated(LeftOf(before), turn * static_cast<float>(step) / static_cast<float>(steps));
+        const Vec2 left =
+            Rotated(LeftOf(before), turn * static_cast<float>(step) / static_cast<float>(steps));
         AddSection(point, -left, left);
     }
 }
@@ -66,7 +70,8 @@ void Stroker::AddSection(const Point& point, Vec2 right, Vec2 left) {
     const float halfWidth = std::max(point.halfWidth, pixelSize_ / 2);
     const float inner = halfWidth - pixelSize_ / 2;
     const float outer = halfWidth + pixelSize_ / 2;
-    const Pixel solid = Pixel::From(point.color.WithAlpha(point.color.a * point.halfWidth / halfWidth));
+    const Pixel solid =
+        Pixel::From(point.color.WithAlpha(point.color.a * point.halfWidth / halfWidth));
     const Pixel clear = Pixel::From(point.color.WithAlpha(0));
 
     const auto first = static_cast<uint32_t>(mesh_.vertices.size());
@@ -81,7 +86,8 @@ void Stroker::AddSection(const Point& point, Vec2 right, Vec2 left) {
     if (first == 0) return;
     for (uint32_t now = first; now + 1 < first + verticesPerSection; ++now) {
         const uint32_t before = now - verticesPerSection;
-        mesh_.indices.insert(mesh_.indices.end(), {before, now, now + 1, before, now + 1, before + 1});
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {before, now, now + 1, before, now + 1, before + 1});
     }
 }
 

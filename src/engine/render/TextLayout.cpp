@@ -170,7 +170,8 @@ void TextLayout::DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bo
 
         Pixel ink = plainInk;
         if (isFace && glyph.color) {
-            ink = Pixel::From({glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a});
+            ink = Pixel::From(
+                {glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a});
         }
         const float em = fontSize_ * glyph.scale;
         const float fattening = glyph.bold ? boldWeight : 0;
@@ -178,7 +179,8 @@ void TextLayout::DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bo
         const float softEdge = pixel / em / 2;
         const float edge = std::min(spread + fattening, Font::reach - softEdge);
         const float unused = std::max(Font::reach - edge - softEdge, 0.01f);
-        const Vec2 uvUnused = unused * (picture.uvMax - picture.uvMin) / (picture.max - picture.min);
+        const Vec2 uvUnused =
+            unused * (picture.uvMax - picture.uvMin) / (picture.max - picture.min);
 
         const Vec2 pen = origin + glyph.pen + Vec2(fattening, -drop) * em;
         const Vec2 min = pen + (picture.min + unused) * em;

@@ -84,7 +84,8 @@ private:
     void AddLine(size_t first, size_t end);
     bool Fits() const;
     void Place();
-    void DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bool isFace, float spread, float drop) const;
+    void DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bool isFace, float spread,
+                   float drop) const;
 
     std::string text_;
     TextStyle style_;

@@ -81,9 +81,11 @@ Surface Gpu::Multisampled(int width, int height, int samples) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     glBindRenderbuffer(GL_RENDERBUFFER, sampleBuffer_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, most), GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, most), GL_RGBA8, width,
+                                     height);
     Bind(multisampled_);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampleBuffer_);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              sampleBuffer_);
     return multisampled_;
 }
 
@@ -121,23 +123,26 @@ void Gpu::SetClip(std::optional<Vec4> box) {
     if (!box) return glDisable(GL_SCISSOR_TEST);
     const glm::ivec4 pixels(glm::round(*box));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(surface_.area.x + pixels.x, surface_.area.y + pixels.y, std::max(pixels.z - pixels.x, 0),
-              std::max(pixels.w - pixels.y, 0));
+    glScissor(surface_.area.x + pixels.x, surface_.area.y + pixels.y,
+              std::max(pixels.z - pixels.x, 0), std::max(pixels.w - pixels.y, 0));
 }
 
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                const Texture* texture, const Material& material, bool solid) {
     const bool isFlat = !texture && material.shader == Material::defaultShader;
-    const Program* program = shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
-                                             material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
+    const Program* program =
+        shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
+                        material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
     if (!program) return;
     glUseProgram(program->name);
     SetUniforms(*program, material);
     if (!isFlat) BindTexture(0, texture);
     SetBlend(solid ? BlendMode::Opaque : material.blend);
 
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
+                 GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
@@ -149,7 +154,8 @@ void Gpu::BindTexture(unsigned unit, const Texture* texture) {
 void Gpu::SetUniforms(const Program& program, const Material& material) {
     const Color tint = material.color();
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0].x);
-    glUniform4f(program.tint, tint.r, tint.g, tint.b, std::clamp(tint.a * material.GetFloat("_Alpha"), 0.0f, 1.0f));
+    glUniform4f(program.tint, tint.r, tint.g, tint.b,
+                std::clamp(tint.a * material.GetFloat("_Alpha"), 0.0f, 1.0f));
     SetTiling(program.mainTexTiling, material, "_MainTex");
     if (program.lightPlaces >= 0) {
         glUniform4fv(program.lightPlaces, atmosphere.lightCount, &atmosphere.lightPlaces[0].x);

@@ -83,12 +83,20 @@ Program Build(std::string_view shader, int lightCount, bool fog) {
     std::string fragment = "#version 300 es\n";
     if (lightCount > 0) fragment += fmt::format("#define LIGHTS {}\n", lightCount);
     if (fog) fragment += "#define FOG\n";
-    fragment += ReadSource("Common.glsl") + "#line 1\n" + ReadSource(fmt::format("{}.frag", shader));
+    fragment +=
+        ReadSource("Common.glsl") + "#line 1\n" + ReadSource(fmt::format("{}.frag", shader));
 
     const GLuint name = Link(ReadSource("Common.vert"), fragment);
     const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
-    return {name, find("uViewProjection"), find("uMainTexTiling"), find("uTint"), find("uLightPlaces"),
-            find("uLightColors"), find("uFogColor"), find("uFogPlane"), FindProperties(name)};
+    return {name,
+            find("uViewProjection"),
+            find("uMainTexTiling"),
+            find("uTint"),
+            find("uLightPlaces"),
+            find("uLightColors"),
+            find("uFogColor"),
+            find("uFogPlane"),
+            FindProperties(name)};
 }
 
 }  // namespace

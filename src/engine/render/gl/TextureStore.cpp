@@ -26,7 +26,8 @@ void SetSampling(GLint minFilter, TextureWrap wrap) {
 }
 
 Bitmap ReadPicture(const std::string& file) {
-    if (auto picture = Bitmap::DecodeWebp(Resources::Read(file).value_or(""))) return std::move(*picture);
+    if (auto picture = Bitmap::DecodeWebp(Resources::Read(file).value_or("")))
+        return std::move(*picture);
     Log::Error("The picture \"{}\" is missing or damaged", file);
     return {};
 }
@@ -35,7 +36,8 @@ Bitmap ReadPicture(const std::string& file) {
 TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
     if (picture.pixels().empty()) picture = Bitmap(1, 1);
     picture.Premultiply();
-    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.width(), picture.height()))));
+    const auto levels = static_cast<int>(
+        std::bit_width(static_cast<unsigned>(std::max(picture.width(), picture.height()))));
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width(), picture.height());
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
 
@@ -44,13 +46,15 @@ TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
         if (level > 0) picture = picture.Halved();
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width(), picture.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, picture.pixels().data());
-        if (level == std::min(mipmapsSearchedForCore, levels - 1)) core = TextureCore::Find(picture);
+        if (level == std::min(mipmapsSearchedForCore, levels - 1))
+            core = TextureCore::Find(picture);
     }
     return core;
 }
 
 GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(target.width(), 1), std::max(target.height(), 1));
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(target.width(), 1),
+                   std::max(target.height(), 1));
     SetSampling(GL_LINEAR, TextureWrap::Clamp);
 
     // A target may first be needed in the middle of drawing into another.
@@ -81,8 +85,9 @@ const TextureStore::Entry& TextureStore::Obtain(const Texture& texture) {
     if (entry.atlas && entry.atlas->revision() != entry.atlasRevision) {
         const auto rows = entry.atlas->rows();
         glBindTexture(GL_TEXTURE_2D, entry.name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, static_cast<int>(rows.size()) / GlyphAtlas::side,
-                        GL_RED, GL_UNSIGNED_BYTE, rows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side,
+                        static_cast<int>(rows.size()) / GlyphAtlas::side, GL_RED, GL_UNSIGNED_BYTE,
+                        rows.data());
         entry.atlasRevision = entry.atlas->revision();
     }
     entry.lastFrame = frame_;
