@@ -9,12 +9,11 @@ from .paths import path_data
 from .tear import STEP, runs
 
 
-def shade(tear, part, width):
+def shade(tear, part):
     """A soft dark band along the edge, to be painted on top of fabric or stuffing."""
     lines = "".join(path_data(tear.zigzag[run]) for run in runs(tear.edge[part]))
     return "".join(
-        f'<path class="hollow" stroke-width="{width * share}" d="{lines}"/>'
-        for share in (1, 0.75, 0.5, 0.3)
+        f'<path class="hollow" stroke-width="{width}" d="{lines}"/>' for width in (24, 17, 11, 7)
     )
 
 

@@ -27,6 +27,7 @@ def part_pictures(drawing):
     with ThreadPoolExecutor(4) as pool:
         shaded = dict(zip(views, pool.map(lambda v: drawing.group(v[:1], v[1]), views)))
         flat = dict(zip(views, pool.map(lambda v: drawing.group(v[:1], v[1], flat=True), views)))
+    shaded = {view: _without_dark_rim(shaded[view], flat[view]) for view in views}
     cover = {view: masks.alpha(picture) for view, picture in flat.items()}
     pieces = cut(drawing, {art: (cover[art, "torn"] | cover[art, "mended"]) > 0 for art in arts})
 
@@ -52,8 +53,9 @@ def part_pictures(drawing):
 
 def whole_picture(drawing):
     """The mended toy in one piece."""
-    cover = masks.alpha(drawing.group(drawing.parts, "mended", flat=True))
-    return masks.with_alpha(drawing.group(drawing.parts, "mended"), cover)
+    flat = drawing.group(drawing.parts, "mended", flat=True)
+    shaded = _without_dark_rim(drawing.group(drawing.parts, "mended"), flat)
+    return masks.with_alpha(shaded, masks.alpha(flat))
 
 
 def main_hue(pictures):
@@ -64,6 +66,12 @@ def main_hue(pictures):
             hue, saturation, _ = colorsys.rgb_to_hsv(red, green, blue)
             weights[int(hue * len(weights))] += saturation * opacity
     return (weights.argmax() + 0.5) / len(weights)
+
+
+def _without_dark_rim(shaded, flat):
+    """A part's own cast shadow shows through its fuzzy edge, and would read as an outline."""
+    share = flat.getchannel("A").point(lambda value: min(170, 2 * (255 - value)) if value else 0)
+    return masks.with_alpha(Image.composite(flat, shaded, share), masks.alpha(shaded))
 
 
 def _tear_open(drawing, name, tears, fabric, dye):
@@ -77,7 +85,7 @@ def _tear_open(drawing, name, tears, fabric, dye):
         weights = nearby[..., 3:] + 1e-6
         return (nearby[..., :3] * weights).sum(axis=0) / weights.sum(axis=0)
 
-    shade = drawing.markup("".join(edges.shade(tear, name, 26) for tear in tears))
+    shade = drawing.markup("".join(edges.shade(tear, name) for tear in tears))
     top = "".join(edges.slit(tear, name) for tear in tears if tear not in through)
     top += "".join(edges.fraying(tear, name, colour_at) for tear in tears)
     layers = {"torn": Image.alpha_composite(masks.atop(fabric, shade), drawing.markup(top))}
