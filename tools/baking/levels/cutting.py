@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw
 from . import masks
 
 BLADE = 3  # Pixels. Both sides get the cut's pixels back, so that a mended toy shows no gap.
+SPECK = 400  # Pixels; an island this small cannot be a part.
 PROBE = 4  # Drawing units from a tear at which fabric is looked for.
 
 
@@ -37,7 +38,8 @@ def _cut_group(drawing, art, fabric):
     owners = {}
     for part in sorted(parts, key=lambda part: part.seed is None):
         if part.seed is None:
-            label = max(np.flatnonzero(areas), default=0, key=lambda n: areas[n] * (n not in owners))
+            large = np.flatnonzero(areas > SPECK)
+            label = max(large, default=0, key=lambda n: (n not in owners, areas[n]))
         else:
             label = drawing.sample(labels, part.seed)
         if label == 0:

@@ -106,9 +106,10 @@ def _join(scene, sewn, first, second):
         part = min(loose, key=scene.is_held)
         scene.close(part, first if part == second else second)
     else:
-        before = scene.poses[second]
+        outline = scene.parts[second]["outline"]
+        before = scene.place(second, outline)
         scene.close(second, first)
-        if np.linalg.norm(before[0] - scene.poses[second][0]) > 0.1:
+        if abs(before - scene.place(second, outline)).max() > 0.1:
             yield f"{first} and {second} are both held in place before they are joined"
     sewn |= {first, second}
 
