@@ -78,6 +78,10 @@ void Vibrate(int milliseconds) {
     if (facts().hasVibrator) RememberRecent(State().vibrations, milliseconds);
 }
 
+void PlayImpact(ImpactStyle style) {
+    Vibrate(style == ImpactStyle::Light ? 10 : style == ImpactStyle::Medium ? 20 : 30);
+}
+
 bool OpenUrl(const std::string& url) {
     if (!IsSafeLink(url)) {
         Log::Warning("Not opening \"{}\": it is not a web or mail link", url);

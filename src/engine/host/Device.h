@@ -7,6 +7,8 @@ namespace Engine {
 
 enum class DeviceKind { Desktop, Android, IPhone };
 
+enum class ImpactStyle { Light, Medium, Heavy };
+
 /// The defaults are those of a test; the program fills in the real machine's.
 struct DeviceFacts {
     DeviceKind kind = DeviceKind::Desktop;
@@ -29,6 +31,8 @@ void ConnectToDesktop();
 
 /// Does nothing without a vibrator.
 void Vibrate(int milliseconds);
+/// One tap of a haptic engine; a plain vibrator plays it as a very short pulse.
+void PlayImpact(ImpactStyle style);
 
 /// Hands an http, https or mailto link to the desktop, with no shell. Logs and returns false for
 /// any other link, and when nothing opens it.

@@ -87,4 +87,11 @@ void LineRenderer::Draw(Batcher& batcher) {
     stroke();
 }
 
+Bounds LineRenderer::bounds() const {
+    Bounds box = BoundsAround(points, useWorldSpace ? Mat4(1) : node().localToWorld());
+    const float halfWidth = std::max(startWidth(), endWidth()) * widthMultiplier / 2;
+    if (!points.empty()) box.extents += Vec3(halfWidth, halfWidth, 0);
+    return box;
+}
+
 }  // namespace Engine

@@ -37,6 +37,7 @@ public:
     void setEndWidth(float width);
 
     void Draw(Batcher& batcher) override;
+    Bounds bounds() const override;
     Vec3 sortingPoint() const override;
 };
 

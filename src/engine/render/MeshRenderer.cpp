@@ -25,4 +25,11 @@ void MeshRenderer::Draw(Batcher& batcher) {
     batcher.DrawTriangles(mesh->vertices, mesh->indices, nullptr, &material);
 }
 
+Bounds MeshRenderer::bounds() const {
+    if (!mesh) return Renderer::bounds();
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : mesh->vertices) points.push_back(vertex.position);
+    return BoundsAround(points, node().localToWorld());
+}
+
 }  // namespace Engine

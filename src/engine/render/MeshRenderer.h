@@ -26,6 +26,7 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     void Draw(Batcher& batcher) override;
+    Bounds bounds() const override;
 };
 
 }  // namespace Engine

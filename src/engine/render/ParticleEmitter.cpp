@@ -160,4 +160,13 @@ void ParticleEmitter::Draw(Batcher& batcher) {
     }
 }
 
+Bounds ParticleEmitter::bounds() const {
+    std::vector<Vec3> corners;
+    for (const Particle& particle : particles) {
+        const Vec3 reach(particle.size / 2, particle.size / 2, 0);
+        corners.insert(corners.end(), {particle.position - reach, particle.position + reach});
+    }
+    return BoundsAround(corners, worldSpace ? Mat4(1) : node().localToWorld());
+}
+
 }  // namespace Engine

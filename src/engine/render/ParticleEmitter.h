@@ -91,6 +91,7 @@ public:
     bool isPlaying() const { return playing_; }
 
     void Draw(Batcher& batcher) override;
+    Bounds bounds() const override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -31,6 +32,8 @@ public:
 
     /// The node's position, unless the shape lies elsewhere.
     virtual Vec3 sortingPoint() const;
+    /// A box in the world around the shape; only the node's position when there is no shape.
+    virtual Bounds bounds() const;
 
     uint64_t creationIndex() const { return creationIndex_; }
 
@@ -38,6 +41,10 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    Bounds BoundsAround(std::span<const Vec3> points, const Mat4& toWorld) const;
+    Bounds BoundsAround(const Rect& localRect) const;
 
 private:
     uint64_t creationIndex_ = 0;

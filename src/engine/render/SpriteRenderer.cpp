@@ -29,4 +29,8 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     batcher.DrawRect(shape, color, sprite->texture.get(), {0, 0, repeats.x, repeats.y}, &material);
 }
 
+Bounds SpriteRenderer::bounds() const {
+    return BoundsAround(localRect());
+}
+
 }  // namespace Engine

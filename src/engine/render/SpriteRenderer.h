@@ -23,6 +23,7 @@ public:
     Rect localRect() const;
 
     void Draw(Batcher& batcher) override;
+    Bounds bounds() const override;
 };
 
 }  // namespace Engine

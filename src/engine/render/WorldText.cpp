@@ -14,4 +14,9 @@ void WorldText::Draw(Batcher& batcher) {
     layout_.Draw(batcher, box / -2.0f, paint);
 }
 
+Bounds WorldText::bounds() const {
+    const Vec2 size = glm::max(box, layout_.size()) / layoutUnitsPerWorldUnit;
+    return BoundsAround(Rect::FromMinMax(size / -2.0f, size / 2.0f));
+}
+
 }  // namespace Engine

@@ -17,6 +17,7 @@ public:
     Vec2 box{0, 0};
 
     void Draw(Batcher& batcher) override;
+    Bounds bounds() const override;
 
 private:
     TextLayout layout_;

@@ -16,6 +16,7 @@ public:
     static Scene& current();
 
     const std::vector<Node*>& roots() const { return stage_->children(); }
+    const std::vector<Node*>& templates() const { return shelf_->children(); }
 
     template <class T>
     std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) const {

@@ -186,4 +186,16 @@ ReadResult Read(std::string_view text, const Value& target, UnknownFields unknow
     return reader.result;
 }
 
+std::optional<std::map<std::string, std::string>> ReadAsTexts(std::string_view text) {
+    const Document source = Document::parse(text, nullptr, false);
+    if (!source.is_object()) return std::nullopt;
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, entry] : source.items()) {
+        texts[key] = entry.is_string() ? entry.get<std::string>()
+                     : entry.is_null() ? ""
+                                       : entry.dump();
+    }
+    return texts;
+}
+
 }  // namespace Engine::Json

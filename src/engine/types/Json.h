@@ -27,4 +27,8 @@ std::string Write(const Value& value);
 [[nodiscard]] ReadResult Read(std::string_view text, const Value& target,
                               UnknownFields unknown = UnknownFields::Ignore);
 
+/// The members of an object of no registered type, each as a text; null is the empty text. Nothing
+/// when `text` is not an object.
+std::optional<std::map<std::string, std::string>> ReadAsTexts(std::string_view text);
+
 }  // namespace Engine::Json
