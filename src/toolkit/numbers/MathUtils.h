@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
-#include <limits>
+
+#include "engine/core/Math.h"
 
 namespace VelmarTools::Utils {
 
-/// Toward zero. Saturates at the ends of `int`; not-a-number gives 0.
-inline int TruncateToInt(double val) {
-    using Limits = std::numeric_limits<int>;
-    if (std::isnan(val)) return 0;
-    return static_cast<int>(std::clamp<double>(val, Limits::min(), Limits::max()));
-}
-
-/// Halves go to the even neighbour. Saturates like `TruncateToInt`.
-inline int RoundToInt(double val) {
-    return TruncateToInt(std::nearbyint(val));
-}
+using Engine::RoundToInt;
+using Engine::TruncateToInt;
 
 constexpr float Sqr(float f) {
     return f * f;

@@ -63,6 +63,10 @@ int LevenshteinDistance(std::string_view s, std::string_view t);
 /// Expands escapes such as "0x1F600"; one that names no character stays as it is.
 std::string WithUTF32Support(std::string_view str);
 
+void CopyToClipboard(const std::string& text);
+/// Nothing when the clipboard holds no text.
+std::optional<std::string> PasteFromClipboard();
+
 /// The order of sorted texts on every device: ASCII case is ignored, then lower case comes first.
 /// Negative, zero or positive.
 int CompareTexts(std::string_view a, std::string_view b);

@@ -1,0 +1,87 @@
+#include "toolkit/ToolkitTypes.h"
+
+#include "engine/types/TypeBuilder.h"
+#include "toolkit/build/BuildInfo.h"
+#include "toolkit/build/BuildModeSettings.h"
+#include "toolkit/build/Defines.h"
+#include "toolkit/haptics/Haptic.h"
+#include "toolkit/input/TouchView.h"
+#include "toolkit/root/FrameRate.h"
+#include "toolkit/root/VMTSettings.h"
+#include "toolkit/serialization/SerializableVector3.h"
+#include "toolkit/settings/BalanceSettings.h"
+
+namespace VelmarTools {
+namespace {
+
+void RegisterBuildTypes() {
+    using namespace EditorTools::BuildModes;
+    RegisterEnum<BuildModeType>("VelmarTools.BuildModeType", {{"Develop", BuildModeType::Develop},
+                                                              {"Test", BuildModeType::Test},
+                                                              {"Release", BuildModeType::Release}});
+    RegisterEnum<HowToApply>("VelmarTools.EditorTools.BuildModes.HowToApply",
+                             {{"AutoSetup", HowToApply::AutoSetup},
+                              {"ReleaseCheck", HowToApply::ReleaseCheck},
+                              {"Ignore", HowToApply::Ignore}});
+    RegisterClass<ProjectSettingItemConfig>(
+        "VelmarTools.EditorTools.BuildModes.ProjectSettingItemConfig")
+        .Field("howToApply", &ProjectSettingItemConfig::howToApply)
+        .Field("settingName", &ProjectSettingItemConfig::settingName);
+    RegisterClass<BuildModeSettings>("VelmarTools.EditorTools.BuildModes.BuildModeSettings")
+        .Field("IOSEnabled", &BuildModeSettings::IOSEnabled)
+        .Field("AndroidEnabled", &BuildModeSettings::AndroidEnabled)
+        .Field("releaseErrors", &BuildModeSettings::releaseErrors)
+        .Field("configs", &BuildModeSettings::configs);
+    RegisterClass<DefinesSettings>("VelmarTools.DefinesSettings")
+        .Field("defines", &DefinesSettings::defines);
+    RegisterClass<BuildInfo>("VelmarTools.BuildInfo")
+        .Field("branch", &BuildInfo::branch)
+        .Field("commitHash", &BuildInfo::commitHash)
+        .Field("buildVersion", &BuildInfo::buildVersion)
+        .Field("builtFrom", &BuildInfo::builtFrom)
+        .Field("cloudBuildTargetName", &BuildInfo::cloudBuildTargetName)
+        .Field("isCloud", &BuildInfo::isCloud)
+        .Field("cloudBuildNumber", &BuildInfo::cloudBuildNumber)
+        .Field("readyToRelease", &BuildInfo::readyToRelease)
+        .Field("dateString", &BuildInfo::dateString);
+}
+
+void RegisterSettingsTypes() {
+    RegisterClass<FrameRateSettings>("VelmarTools.FrameRateSettings")
+        .Field("defaultFPSEnabled", &FrameRateSettings::defaultFPSEnabled)
+        .Field("defaultFPS", &FrameRateSettings::defaultFPS);
+    RegisterClass<VMTSettings>("VelmarTools.VMTSettings")
+        .Field("simulatedInternetDelay", &VMTSettings::simulatedInternetDelay)
+        .Field("appleAppId", &VMTSettings::appleAppId);
+    RegisterEnum<HapticType>("VelmarTools.HapticType", {{"Light", HapticType::Light},
+                                                        {"Medium", HapticType::Medium},
+                                                        {"Heavy", HapticType::Heavy}});
+    RegisterClass<HapticSettings>("VelmarTools.HapticSettings")
+        .Field("availableInEditor", &HapticSettings::availableInEditor)
+        .Field("log", &HapticSettings::log)
+        .Field("defaultType", &HapticSettings::defaultType);
+    RegisterClass<TouchSettings>("VelmarTools.TouchSettings")
+        .Field("picNormal", &TouchSettings::picNormal)
+        .Field("picPressed", &TouchSettings::picPressed)
+        .Field("okIfNoPics", &TouchSettings::okIfNoPics);
+}
+
+void RegisterBalanceTypes() {
+    RegisterClass<BalanceSettings>("VelmarTools.DebugTools.BalanceSettings");
+    RegisterInterface<ILocationBalanceSettings>("VelmarTools.DebugTools.ILocationBalanceSettings");
+    RegisterStruct<SerializableVector3>("VelmarTools.SerializableVector3")
+        .With(Serializable())
+        .Field("x", &SerializableVector3::x)
+        .Field("y", &SerializableVector3::y)
+        .Field("z", &SerializableVector3::z);
+}
+
+}  // namespace
+
+void RegisterToolkitTypes() {
+    RegisterBuildTypes();
+    RegisterSettingsTypes();
+    RegisterBalanceTypes();
+}
+
+}  // namespace VelmarTools
