@@ -5,6 +5,11 @@ namespace Engine {}
 namespace VelmarTools {
 using namespace Engine;
 namespace UI {}
-namespace ECSGame {}
+namespace Ads {}
+namespace ECSGame {
+namespace Locations {}
+using namespace Locations;
+}  // namespace ECSGame
+using namespace Ads;
 using namespace UI;
 }  // namespace VelmarTools
