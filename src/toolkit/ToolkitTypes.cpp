@@ -1,6 +1,7 @@
 #include "toolkit/ToolkitTypes.h"
 
 #include "engine/types/TypeBuilder.h"
+#include "toolkit/ECSGame/save/SavedTypes.h"
 #include "toolkit/build/BuildInfo.h"
 #include "toolkit/build/BuildModeSettings.h"
 #include "toolkit/build/Defines.h"
@@ -82,6 +83,7 @@ void RegisterToolkitTypes() {
     RegisterBuildTypes();
     RegisterSettingsTypes();
     RegisterBalanceTypes();
+    ECSGame::RegisterSavedTypes();
 }
 
 }  // namespace VelmarTools

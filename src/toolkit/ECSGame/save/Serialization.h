@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class EntityStore;
+}
+
 // The save file: the whole world in "SaveWorld.dat" in the data folder. A file that cannot be
-// loaded is never saved over. It is renamed to "SaveWorld.dat.bad" (then ".bad.1", ".bad.2", ...),
+// loaded is never saved over. It is renamed to "SaveWorld.dat.bad" (then ".bad2", ".bad3", ...),
 // and while that fails, so does saving.
 namespace VelmarTools::ECSGame::Serialization {
 
@@ -15,6 +19,7 @@ using Mailer = std::function<void(std::string title, std::string body)>;
 
 std::filesystem::path path();
 bool saveExists();
+Engine::EntityStore& manager();
 inline bool canLoad() {
     return false;
 }

@@ -1,0 +1,144 @@
+#include "toolkit/ECSGame/save/Serialization.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/entities/EntityStore.h"
+#include "engine/host/App.h"
+#include "engine/host/Files.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/records/UnversioningConverter.h"
+#include "toolkit/Prelude.h"
+#include "toolkit/serialization/SerializationUtils.h"
+
+namespace VelmarTools::ECSGame::Serialization {
+namespace {
+
+using namespace DataMigration;
+
+struct State {
+    bool migrationFailing = false;
+    bool failedSaveInPlace = false;  // The file did not load and is not yet set aside.
+    Mailer mailer;
+};
+
+PerRun<State> state;
+
+void LogLoadError(const std::exception& error) {
+    Log::Error("{} at {}", error.what(), path().string());
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        Log::Error("Inner exception:\n{} at {}", inner.what(), path().string());
+    }
+}
+
+bool LoadWorld(const MigrationCallback& onMigratedFromTo) {
+    auto records = UnversionedWorldData::LoadVersionIndependant(path());
+    if (!Migration::EnsureUpToDate(records, onMigratedFromTo)) return false;
+    if (UnversioningConverter::UnversionedToVersioned(*records)) return true;
+    Log::Error("save is invaid, UnversionedToVersioned failed");
+    state->migrationFailing = true;
+    return false;
+}
+
+// Throws while a file that did not load is in the way of a new one.
+void SetFailedSaveAside() {
+    if (state->failedSaveInPlace && saveExists()) {
+        Log::Warning("The save did not load and is kept as {}",
+                     Files::SetAside(path(), ".bad").string());
+    }
+    state->failedSaveInPlace = false;
+}
+
+void GiveUpOnSave() {
+    state->failedSaveInPlace = true;
+    if (state->migrationFailing && App::mode() == AppMode::Release) {
+        Guarded([] { SendSaveToDeveloper("Broken save"); });
+    }
+    Guarded(SetFailedSaveAside);
+}
+
+}  // namespace
+
+std::filesystem::path path() {
+    return App::dataFolder() / "SaveWorld.dat";
+}
+
+// A file that cannot even be looked at counts as there, so that it is not saved over.
+bool saveExists() {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path(), ignored).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+EntityStore& manager() {
+    return EntityStore::world();
+}
+
+bool migrationFailing() {
+    return state->migrationFailing;
+}
+
+void SaveWorld() {
+    if (state->migrationFailing) {
+        Log::Info(
+            "TODO: overwrite player's save when migrationFailing or sent it to developers for "
+            "fixing?");
+    }
+    try {
+        SetFailedSaveAside();
+        UnversioningConverter::VersionedToUnversioned().SaveVersionIndependant(path());
+    } catch (const std::exception& error) {
+        Log::Error("The game was not saved: {}", error.what());
+    }
+}
+
+bool TryLoadWorld(const MigrationCallback& onMigratedFromTo) {
+    state->migrationFailing = false;
+    state->failedSaveInPlace = false;
+    if (!saveExists()) return false;
+
+    try {
+        if (LoadWorld(onMigratedFromTo)) return true;
+    } catch (const std::exception& error) {
+        LogLoadError(error);
+        state->migrationFailing = true;
+    }
+    GiveUpOnSave();
+    return false;
+}
+
+void RejectLoadedWorld(std::string_view reason) {
+    Log::Error("The saved world cannot be played: {}", reason);
+    state->migrationFailing = true;
+    GiveUpOnSave();
+}
+
+void DeleteSave() {
+    std::filesystem::remove(path());
+}
+
+void ApplySaveFromStr(std::string_view saveStr) {
+    const auto bytes = SerializationUtils::DecodeFromString(saveStr);
+    if (!bytes || bytes->empty()) throw FormatError("The text holds no save");
+    SetFailedSaveAside();
+    Files::WriteAtomically(path(), std::string(bytes->begin(), bytes->end()));
+}
+
+void SetMailer(Mailer mailer) {
+    state->mailer = std::move(mailer);
+}
+
+void SendSaveToDeveloper(std::string_view reason) {
+    const auto file = Files::Read(path());
+    if (!file) throw std::runtime_error("There is no save to send");
+    if (!state->mailer) return;
+    state->mailer(std::string(reason),
+                  SerializationUtils::EncodeToString(Bytes(file->begin(), file->end())));
+}
+
+void ClearWorld() {
+    manager().Clear();
+}
+
+}  // namespace VelmarTools::ECSGame::Serialization
