@@ -1,8 +1,5 @@
-uniform float _Roundness;  // 1 shades a flat texture like a cord; 0 leaves it as it is.
+// The texture runs along the thread; "_Alpha" fades it out.
 
 vec4 Shade() {
-    vec4 color = Sample(_MainTex, vUv) * vColor;
-    float across = vShapeUv.y * 2.0 - 1.0;
-    color.rgb *= 1.0 - 0.4 * _Roundness * across * across;
-    return color;
+    return Sample(_MainTex, vUv) * vColor;
 }

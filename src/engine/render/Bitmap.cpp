@@ -16,14 +16,28 @@ uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::lrint(std::min(channel, 1.0f) * 255)) : 0;
 }
 
-/// The two source pixels around a smaller picture's pixel, and the second one's share of 256.
+/// Under a pixel of the halved picture lie two source pixels, or parts of three when their count is
+/// odd. The shares add up to 256.
 struct Taps {
-    int first, second, share;
+    size_t first, second, third;
+    int firstShare, secondShare, thirdShare;
 };
 
-Taps TapsOf(int index, int from, int to) {
-    const int place = static_cast<int>((2 * index + 1) * int64_t{128} * from / to) - 128;
-    return {place / 256, std::min(place / 256 + 1, from - 1), place % 256};
+Taps TapsOf(int index, int sourceCount) {
+    const auto source = [&](int step) {
+        return static_cast<size_t>(std::min(2 * index + step, sourceCount - 1));
+    };
+    const bool odd = sourceCount % 2 == 1;
+    const int first = odd ? 256 * (sourceCount / 2 - index) / sourceCount : 128;
+    const int third = odd ? 256 * (index + 1) / sourceCount : 0;
+    return {source(0), source(1), source(2), first, 256 - first - third, third};
+}
+
+template <class Channel>
+int Blend(const Channel* values, size_t stride, const Taps& taps) {
+    return values[taps.first * stride] * taps.firstShare +
+           values[taps.second * stride] * taps.secondShare +
+           values[taps.third * stride] * taps.thirdShare;
 }
 
 }  // namespace
@@ -41,13 +55,22 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
 }
 
-std::optional<Bitmap> Bitmap::DecodeWebp(std::string_view file) {
+Vec2i Bitmap::WebpSize(std::string_view file) {
+    Vec2i size;
     const auto* data = reinterpret_cast<const uint8_t*>(file.data());
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) return std::nullopt;
-    if (WebPGetFeatures(data, file.size(), &config.input) != VP8_STATUS_OK) return std::nullopt;
+    return WebPGetInfo(data, file.size(), &size.x, &size.y) ? size : Vec2i(0);
+}
 
-    Bitmap bitmap(config.input.width, config.input.height);
+std::optional<Bitmap> Bitmap::DecodeWebp(std::string_view file, bool halfSize) {
+    const auto* data = reinterpret_cast<const uint8_t*>(file.data());
+    const Vec2i size = halfSize ? (WebpSize(file) + 1) / 2 : WebpSize(file);
+    WebPDecoderConfig config;
+    if (size.x == 0 || !WebPInitDecoderConfig(&config)) return std::nullopt;
+
+    Bitmap bitmap(size.x, size.y);
+    config.options.use_scaling = halfSize;
+    config.options.scaled_width = size.x;
+    config.options.scaled_height = size.y;
     config.options.flip = 1;
     config.output.colorspace = MODE_RGBA;
     config.output.is_external_memory = 1;
@@ -77,25 +100,24 @@ void Bitmap::Unpremultiply() {
 }
 
 Bitmap Bitmap::Halved() const {
+    if (pixels_.empty()) return {};
     Bitmap half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
     std::vector<Taps> columns;
-    for (int x = 0; x < half.width_; ++x) columns.push_back(TapsOf(x, width_, half.width_));
+    for (int x = 0; x < half.width_; ++x) columns.push_back(TapsOf(x, width_));
 
-    Pixel* out = half.pixels_.data();
+    const auto* in = reinterpret_cast<const uint8_t*>(pixels_.data());
+    auto* out = reinterpret_cast<uint8_t*>(half.pixels_.data());
+    const size_t rowBytes = sizeof(Pixel) * static_cast<size_t>(width_);
+    std::vector<int> buffer(rowBytes);
+    int* row = buffer.data();
     for (int y = 0; y < half.height_; ++y) {
-        const Taps row = TapsOf(y, height_, half.height_);
-        const Pixel* lower = &at(0, row.first);
-        const Pixel* upper = &at(0, row.second);
+        const Taps rows = TapsOf(y, height_);
+        for (size_t i = 0; i < rowBytes; ++i) row[i] = Blend(in + i, rowBytes, rows);
         for (const Taps& column : columns) {
-            const auto mix = [&](uint8_t Pixel::*channel) {
-                const auto along = [&](const Pixel* line) {
-                    return line[column.first].*channel * (256 - column.share) +
-                           line[column.second].*channel * column.share;
-                };
-                const int sum = along(lower) * (256 - row.share) + along(upper) * row.share;
-                return static_cast<uint8_t>((sum + 0x8000) >> 16);
-            };
-            *out++ = {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+            for (size_t channel = 0; channel < sizeof(Pixel); ++channel) {
+                *out++ = static_cast<uint8_t>(
+                    (Blend(row + channel, sizeof(Pixel), column) + 0x8000) >> 16);
+            }
         }
     }
     return half;

@@ -29,7 +29,9 @@ public:
     Bitmap(int width, int height, Pixel fill = {});
 
     /// Nothing when the data is damaged.
-    static std::optional<Bitmap> DecodeWebp(std::string_view file);
+    static std::optional<Bitmap> DecodeWebp(std::string_view file, bool halfSize = false);
+    /// From the file's header; zero when that is damaged.
+    static Vec2i WebpSize(std::string_view file);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -56,6 +56,7 @@ void FrameRenderer::Passes::DrawScreen(const Surface& surface) {
 }
 
 void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
+    gpu.textures().BeginFrame(surface.area.width);
     DrawCameras(surface);
     gpu.Bind(surface);
     DrawOverlays(surface.size());

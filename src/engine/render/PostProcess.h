@@ -5,8 +5,8 @@
 namespace Engine {
 
 struct Bloom {
-    float intensity = 0.6f;
-    float threshold = 0.8f;  // The brightness, 0 to 1, above which colours glow.
+    float intensity = 0.35f;
+    float threshold = 0.9f;  // The brightness, 0 to 1, above which colours glow.
     float radius = 40;       // In 1920ths of the picture's height.
 };
 

@@ -6,6 +6,7 @@
 namespace Engine {
 namespace {
 
+constexpr float sharpestMitre = 40;  // Degrees.
 constexpr float degreesPerStep = 22.5f;
 constexpr int capSteps = 4;
 constexpr uint32_t verticesPerSection = 4;
@@ -41,16 +42,19 @@ const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundC
 
 void Stroker::AddJoin(const Point& point, Vec2 before, Vec2 after) {
     const float turn = SignedAngle(before, after);
-    if (std::abs(turn) <= degreesPerStep) {
+    if (std::abs(turn) <= sharpestMitre) {
         const Vec2 mitre = LeftOf(before + after) / (1 + glm::dot(before, after));
         return AddSection(point, -mitre, mitre);
     }
+    // The fan covers only the outside of the turn, so that a translucent line gets no dark spokes.
+    AddSection(point, -LeftOf(before), LeftOf(before));
     const int steps = CeilToInt(std::abs(turn) / degreesPerStep);
     for (int step = 0; step <= steps; ++step) {
         const Vec2 left =
             Rotated(LeftOf(before), turn * static_cast<float>(step) / static_cast<float>(steps));
-        AddSection(point, -left, left);
+        AddSection(point, turn > 0 ? -left : Vec2(0), turn > 0 ? Vec2(0) : left);
     }
+    AddSection(point, -LeftOf(after), LeftOf(after));
 }
 
 void Stroker::AddCap(const Point& point, Vec2 along, float uPerUnit, bool isStart) {
@@ -76,7 +80,7 @@ void Stroker::AddSection(const Point& point, Vec2 right, Vec2 left) {
 
     const auto first = static_cast<uint32_t>(mesh_.vertices.size());
     const auto add = [&](Vec2 way, float side, float distance, Pixel color) {
-        const Vec2 uv(point.u, 0.5f + side * distance / outer / 2);
+        const Vec2 uv(point.u, 0.5f + (way == Vec2(0) ? 0 : side * distance / outer / 2));
         mesh_.vertices.push_back({point.position + Vec3(way * distance, 0), uv, color});
     };
     add(right, -1, outer, clear);

@@ -25,6 +25,7 @@ private:
     void AddJoin(const Point& point, Vec2 before, Vec2 after);
     void AddCap(const Point& point, Vec2 along, float uPerUnit, bool isStart);
     /// A cut across the ribbon, given by the directions from the point to its two edges.
+    /// A zero direction ends the cut at the point.
     void AddSection(const Point& point, Vec2 right, Vec2 left);
 
     Mesh mesh_;

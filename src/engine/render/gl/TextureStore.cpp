@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/host/Screen.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr size_t byteBudget = 32 << 20;
 constexpr uint64_t framesOfGrace = 120;
+constexpr int pixelsOfALargePicture = 750'000;
 constexpr int mipmapsSearchedForCore = 3;
 
 void SetSampling(GLint minFilter, TextureWrap wrap) {
@@ -23,13 +26,6 @@ void SetSampling(GLint minFilter, TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-}
-
-Bitmap ReadPicture(const std::string& file) {
-    if (auto picture = Bitmap::DecodeWebp(Resources::Read(file).value_or("")))
-        return std::move(*picture);
-    Log::Error("The picture \"{}\" is missing or damaged", file);
-    return {};
 }
 
 /// Mipmaps are made here because a software renderer would compile a shader to make them.
@@ -106,10 +102,30 @@ void TextureStore::Create(const Texture& texture, Entry& entry) {
     } else if (texture.file_.empty()) {
         entry.core = UploadPicture(texture.pixels_, texture.wrap());
     } else {
-        Bitmap picture = ReadPicture(texture.file_);
-        entry.reloadableBytes = picture.pixels().size_bytes() * 4 / 3;
-        reloadableBytes_ += entry.reloadableBytes;
-        entry.core = UploadPicture(std::move(picture), texture.wrap());
+        Load(texture, entry);
+    }
+}
+
+void TextureStore::Load(const Texture& texture, Entry& entry) {
+    const std::string file = Resources::Read(texture.file_).value_or("");
+    const Vec2i size = Bitmap::WebpSize(file);
+    entry.halved = smallScreen_ && size.x * size.y >= pixelsOfALargePicture;
+    std::optional<Bitmap> picture = Bitmap::DecodeWebp(file, entry.halved);
+    if (!picture) {
+        Log::Error("The picture \"{}\" is missing or damaged", texture.file_);
+        picture.emplace();
+    }
+    entry.reloadableBytes = picture->pixels().size_bytes() * 4 / 3;
+    reloadableBytes_ += entry.reloadableBytes;
+    entry.core = UploadPicture(std::move(*picture), texture.wrap());
+}
+
+void TextureStore::BeginFrame(int pictureWidth) {
+    const bool wasSmall = std::exchange(smallScreen_, 2 * pictureWidth <= Screen::layoutWidth);
+    if (smallScreen_ || !wasSmall) return;
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        const auto entry = next++;
+        if (entry->second.halved) Forget(*entry->first);
     }
 }
 

@@ -18,6 +18,7 @@ public:
         unsigned framebuffer = 0;  // Of a render target.
         TextureCore core;
         size_t reloadableBytes = 0;  // 0 unless it came from a file.
+        bool halved = false;
         uint64_t lastFrame = 0;
         const GlyphAtlas* atlas = nullptr;
         uint64_t atlasRevision = 0;
@@ -32,17 +33,20 @@ public:
     const Entry& Obtain(const Texture& texture);
     void Forget(const Texture& texture);
 
+    /// A screen of half the layout's width would never read the finest mipmap of a large picture,
+    /// so those are kept at half size until the screen grows.
+    void BeginFrame(int pictureWidth);
     /// Drops the textures that have been out of sight the longest, when they take too much room.
     void EndFrame();
 
-    size_t reloadableBytes() const { return reloadableBytes_; }
-
 private:
     void Create(const Texture& texture, Entry& entry);
+    void Load(const Texture& texture, Entry& entry);
 
     std::unordered_map<const Texture*, Entry> entries_;
     size_t reloadableBytes_ = 0;
     uint64_t frame_ = 0;
+    bool smallScreen_ = false;
 };
 
 }  // namespace Engine
