@@ -15,8 +15,8 @@
 namespace Engine {
 namespace {
 
-constexpr size_t byteBudget = 32 << 20;
-constexpr uint64_t framesOfGrace = 120;
+constexpr size_t smallScreenByteBudget = 32 << 20;
+constexpr size_t largeScreenByteBudget = 96 << 20;
 constexpr int pixelsOfALargePicture = 750'000;
 constexpr int mipmapsSearchedForCore = 3;
 
@@ -139,12 +139,15 @@ void TextureStore::Forget(const Texture& texture) {
 }
 
 void TextureStore::EndFrame() {
-    ++frame_;
-    if (reloadableBytes_ <= byteBudget) return;
-    const auto stalest = std::ranges::min_element(entries_, {}, [this](const auto& each) {
+    const auto lastUse = [this](const auto& each) {
         return each.second.reloadableBytes > 0 ? each.second.lastFrame : frame_;
-    });
-    if (stalest->second.lastFrame + framesOfGrace < frame_) Forget(*stalest->first);
+    };
+    while (reloadableBytes_ > (smallScreen_ ? smallScreenByteBudget : largeScreenByteBudget)) {
+        const auto stalest = std::ranges::min_element(entries_, {}, lastUse);
+        if (lastUse(*stalest) == frame_) break;
+        Forget(*stalest->first);
+    }
+    ++frame_;
 }
 
 }  // namespace Engine
