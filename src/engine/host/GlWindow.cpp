@@ -1,7 +1,9 @@
 #include "engine/host/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,6 +51,13 @@ void StartVideo(bool offscreen) {
     }
 }
 
+// A driver that is unloaded loses its global tables, which a leak checker then reports.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 Viewport FitScreen(Vec2i window) {
@@ -86,6 +95,7 @@ void GlWindow::Open(const WindowOptions& options) {
     if (!window_) Fail("Cannot open a window with OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("No OpenGL ES 3");
+    KeepLibrariesLoaded();
     SDL_SetWindowMinimumSize(window_, minWindowSize.x, minWindowSize.y);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -70,6 +71,14 @@ GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
 }
 
 }  // namespace
+
+TextureStore::TextureStore() {
+#ifdef __GLIBC__
+    // Left to itself the allocator moves pictures into its heap, which then grows with every level.
+    // Blocks above a fixed threshold go back to the system when they are freed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 TextureStore::~TextureStore() {
     while (!entries_.empty()) Forget(*entries_.begin()->first);

@@ -24,7 +24,7 @@ public:
         uint64_t atlasRevision = 0;
     };
 
-    TextureStore() = default;
+    TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
