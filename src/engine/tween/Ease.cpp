@@ -16,6 +16,12 @@ float Bounce(float t) {
     return (x - 2.625f) * (x - 2.625f) + 0.984375f;
 }
 
+float Flash(float t) {
+    constexpr float arrival = 0.6f, recoil = 0.04f;
+    if (t < arrival) return t / arrival * (2 - t / arrival);
+    return 1 - recoil * std::sin((t - arrival) / (1 - arrival) * pi);
+}
+
 /// The "in" form of each family, in the order of `Ease`.
 constexpr float (*families[])(float) = {
     [](float t) { return 1 - std::cos(t * pi / 2); },
@@ -35,6 +41,7 @@ constexpr float (*families[])(float) = {
 float Eased(Ease ease, float progress) {
     const float t = Clamp01(progress);
     if (ease == Ease::Linear || t == 0 || t == 1) return t;
+    if (ease == Ease::OutFlash) return Flash(t);
     const int index = int(ease) - int(Ease::InSine);
     const auto in = families[index / 3];
     switch (index % 3) {

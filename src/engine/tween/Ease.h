@@ -15,6 +15,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBack,    OutBack,    InOutBack,
     InBounce,  OutBounce,  InOutBounce,
+    OutFlash,  ///< Dashes to the end, and recoils once before it settles.
 };
 // clang-format on
 
