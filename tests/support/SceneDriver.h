@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +47,16 @@ public:
     void Type(std::string text);
     /// The screen becomes what a window of this size shows between its bars.
     void Resize(int width, int height);
+
+    // These find a control by the text of its label or by its node's name.
+    /// Clicks it; fails the test when it is hidden, disabled, covered or off the screen.
+    void Press(std::string_view textOrName);
+    /// Whether `Press` would work, and if not, why.
+    testing::AssertionResult CanPress(std::string_view textOrName) const;
+    /// Turns the wheel over its scroll view until it can be pressed.
+    void ScrollTo(std::string_view textOrName);
+    /// Whether a label with this text, or a node of this name, is shown.
+    bool Sees(std::string_view textOrName) const;
 
     /// Leaves the game in the background for a while, and comes back.
     void VisitBackground(std::chrono::seconds away = {});

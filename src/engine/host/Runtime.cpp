@@ -13,6 +13,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -31,12 +32,14 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
     auto& clock = Service<FrameClock>();
     auto& tasks = Service<TaskScheduler>();
     auto& scene = Scene::current();
+    auto& ui = Service<UiSystem>();
 
     clock.BeginFrame(realSeconds);
     InputFeed::BeginFrame();
     Audio::Advance(realSeconds);
     SceneLoader::FinishPendingLoad();
     scene.RunFirstFrameSteps();
+    ui.BeginFrame();
     while (clock.NextPhysicsStep()) {
         scene.RunPhysicsSteps();
         Physics::Step(Time::physicsDeltaTime);
@@ -45,6 +48,7 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
     Service<TweenPlayer>().Advance();
     tasks.ResumeDue();
     scene.RunLateSteps();
+    ui.PrepareDrawing();
     if (draw) {
         const Physics::DrawnPoses poses(float(clock.physicsBacklog) / Time::physicsDeltaTime);
         Guarded(draw);

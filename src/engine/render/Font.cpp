@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -18,8 +19,10 @@ namespace {
 constexpr int pixelsPerEm = 64;
 constexpr float emsPerUnit = 1.0f / (64 * pixelsPerEm);  // FreeType counts in 64ths of a pixel.
 
+PerRun<std::map<std::string, std::shared_ptr<Font>, std::less<>>> loadedFonts;
+
 struct DefaultFont {
-    std::shared_ptr<Font> font = std::make_shared<Font>("fonts/Quicksand-Bold.ttf");
+    std::shared_ptr<Font> font = Font::Load("fonts/Quicksand-Bold.ttf");
 };
 
 }  // namespace
@@ -59,6 +62,12 @@ Font::Font(std::string_view file) : face_(std::make_unique<Face>()) {
 }
 
 Font::~Font() = default;
+
+const std::shared_ptr<Font>& Font::Load(std::string_view file) {
+    const auto found = loadedFonts->find(file);
+    if (found != loadedFonts->end()) return found->second;
+    return loadedFonts->emplace(file, std::make_shared<Font>(file)).first->second;
+}
 
 const std::shared_ptr<Font>& Font::Default() {
     return Service<DefaultFont>().font;

@@ -26,6 +26,8 @@ public:
     explicit Font(std::string_view file);
     ~Font();
 
+    /// The run's one font of that file. Throws as the constructor does.
+    static const std::shared_ptr<Font>& Load(std::string_view file);
     /// The game's typeface.
     static const std::shared_ptr<Font>& Default();
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/UiComponent.h"
 
 namespace Engine {
 
 class Camera;
+class Renderer;
 
 enum class CanvasMode {
     /// Covers the screen, at least 1080 by 1920 units. Its world coordinates are screen pixels.
@@ -54,7 +54,7 @@ public:
     /// Whether it is drawn and hit by itself, rather than as a part of the canvas above it.
     bool standsAlone() const;
 
-    /// Makes a root overlay cover the screen. Happens by itself in every frame.
+    /// Follows the screen and `sortingOrder`. Happens by itself in every frame.
     void Update();
 
 protected:
@@ -64,11 +64,10 @@ protected:
 
 private:
     Camera* pointingCamera() const;
+    void FitToScreen();
 
     CanvasMode mode_;
+    Ref<Renderer> worldRenderer_;
 };
-
-/// The shown canvases that stand alone, from the bottom one to the top one.
-std::vector<Canvas*> SortedCanvases();
 
 }  // namespace Engine

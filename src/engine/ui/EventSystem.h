@@ -20,11 +20,13 @@ public:
     static std::vector<Ref<Node>> RaycastAll(Vec2 screenPoint);
     /// The topmost of them, or null.
     static Node* Raycast(Vec2 screenPoint);
+    /// Also true for the rest of a frame in which a press made its graphic vanish.
     static bool IsPointerOverUi();
 
     /// The node that a press at a screen pixel would go to, or null.
     static Node* PressTargetAt(Vec2 screenPoint);
-    /// Tells the node's own press handlers that the pointer went down.
+    /// Tells the node's own press handlers that the pointer went down; they hear of its release
+    /// too.
     static void SendPointerDown(Node& node, const PointerEvent& event);
 
     /// Called once a frame, on the current one.
@@ -38,13 +40,17 @@ private:
     void Hover(Node* hit);
     void Press(Node* hit);
     void Drag();
+    void BeginDrag();
+    void EndPress();
     void Release(Node* hit);
 
     PointerEvent event_;
     bool held_ = false;
     bool passedThreshold_ = false;
+    std::int64_t uiPressFrame_ = -1;
     Ref<Node> pressedGraphic_;
     Ref<Node> pressed_;
+    Ref<Node> forwarded_;
     Ref<Node> dragged_;
     std::vector<Ref<Node>> hovered_;
 };

@@ -27,6 +27,10 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// The pointer went down on this node or anywhere below it.
+    virtual void OnDragMayBegin() {}
+    /// True starts the drag with the first pixel that the pointer moves.
+    virtual bool dragsAtOnce() const { return false; }
     /// False leaves a drag that starts this way to the nodes above.
     virtual bool TakesDrag(const PointerEvent&) const { return true; }
     virtual void OnDragBegin(const PointerEvent&) {}

@@ -8,10 +8,7 @@ namespace Engine {
 
 /// Moves `content`, a child, behind its own rectangle. A drag that starts on a button scrolls,
 /// and does not click it.
-class ScrollView : public UiComponent,
-                   public PressHandler,
-                   public DragHandler,
-                   public WheelHandler {
+class ScrollView : public UiComponent, public DragHandler, public WheelHandler {
 public:
     Ref<RectTransform> content;
     bool horizontal = false;
@@ -31,7 +28,7 @@ public:
     void setNormalizedPosition(Axis axis, float position);
     void StopMovement() { velocity_ = {0, 0}; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnDragMayBegin() override { StopMovement(); }
     bool TakesDrag(const PointerEvent& event) const override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -50,7 +47,7 @@ private:
 
     bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? horizontal : vertical; }
     Travel travel(Axis axis) const;
-    void Glide(Axis axis, float& position, float seconds);
+    float Glide(Axis axis, float position, float seconds);
 
     bool dragging_ = false;
     Vec2 grabPoint_{0, 0};

@@ -22,6 +22,7 @@ public:
     float normalizedValue() const;
 
     void OnPointerDown(const PointerEvent& event) override;
+    bool dragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
 protected:

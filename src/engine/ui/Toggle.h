@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFirstFrame() override;
 
 private:
     bool isOn_ = false;

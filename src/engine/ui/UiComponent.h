@@ -39,6 +39,16 @@ protected:
     void OnCreate() override;
 };
 
+/// The node's first enabled `T`, or null.
+template <class T>
+T* FindEnabled(const Node& node) {
+    for (Component* component : node.components()) {
+        if (!component->enabled()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+}
+
 /// Makes a child with a centred rectangle and a `T` on it.
 template <class T>
 T& CreateUi(Node& parent, std::string name, Vec2 size = {100, 100}, Vec2 position = {0, 0}) {
