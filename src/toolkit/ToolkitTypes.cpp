@@ -2,6 +2,8 @@
 
 #include "engine/types/TypeBuilder.h"
 #include "toolkit/ECSGame/save/SavedTypes.h"
+#include "toolkit/UI/stock/MessageWindow.h"
+#include "toolkit/UI/stock/SettingsWindow.h"
 #include "toolkit/build/BuildInfo.h"
 #include "toolkit/build/BuildModeSettings.h"
 #include "toolkit/build/Defines.h"
@@ -67,6 +69,24 @@ void RegisterSettingsTypes() {
         .Field("okIfNoPics", &TouchSettings::okIfNoPics);
 }
 
+void RegisterWindowTypes() {
+    RegisterClass<MessageWindowSettings>("VelmarTools.UI.MessageWindowSettings")
+        .Field("headerFont", &MessageWindowSettings::headerFont)
+        .Field("messageFont", &MessageWindowSettings::messageFont)
+        .Field("okFont", &MessageWindowSettings::okFont)
+        .Field("windowPic", &MessageWindowSettings::windowPic)
+        .Field("buttonPic", &MessageWindowSettings::buttonPic);
+    RegisterClass<SettingsModuleSettings>("VelmarTools.UI.SettingsModuleSettings")
+        .Field("headerFont", &SettingsModuleSettings::headerFont)
+        .Field("captionFont", &SettingsModuleSettings::captionFont)
+        .Field("infoFont", &SettingsModuleSettings::infoFont)
+        .Field("windowPic", &SettingsModuleSettings::windowPic)
+        .Field("crossPic", &SettingsModuleSettings::crossPic)
+        .Field("onPic", &SettingsModuleSettings::onPic)
+        .Field("offPic", &SettingsModuleSettings::offPic)
+        .Field("starsPic", &SettingsModuleSettings::starsPic);
+}
+
 void RegisterBalanceTypes() {
     RegisterClass<BalanceSettings>("VelmarTools.DebugTools.BalanceSettings");
     RegisterInterface<ILocationBalanceSettings>("VelmarTools.DebugTools.ILocationBalanceSettings");
@@ -82,6 +102,7 @@ void RegisterBalanceTypes() {
 void RegisterToolkitTypes() {
     RegisterBuildTypes();
     RegisterSettingsTypes();
+    RegisterWindowTypes();
     RegisterBalanceTypes();
     ECSGame::RegisterSavedTypes();
 }
