@@ -23,6 +23,18 @@ std::vector<Segment>& LiveSegments() {
     return list;
 }
 
+struct Faces {
+    std::vector<Face> list;
+    int64_t frame = 0;
+};
+
+std::vector<Face>& LiveFaces() {
+    auto& [list, frame] = Service<Faces>();
+    if (frame != Time::frameCount()) list.clear();
+    frame = Time::frameCount();
+    return list;
+}
+
 }  // namespace
 
 void Line(Vec3 from, Vec3 to, const Color& color, float seconds) {
@@ -32,6 +44,14 @@ void Line(Vec3 from, Vec3 to, const Color& color, float seconds) {
 
 std::span<const Segment> segments() {
     return LiveSegments();
+}
+
+void Fill(const Face& face) {
+    if (RenderSettings::current().debugLines) LiveFaces().push_back(face);
+}
+
+std::span<const Face> faces() {
+    return LiveFaces();
 }
 
 }  // namespace Engine::DebugDraw

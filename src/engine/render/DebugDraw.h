@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -18,5 +19,14 @@ struct Segment {
 
 /// The lines that this frame shows, in the order in which they were added.
 std::span<const Segment> segments();
+
+struct Face {
+    std::array<Vec3, 3> corners;
+    Color color;
+};
+
+/// A filled triangle for one frame, under the lines; dropped when they are.
+void Fill(const Face& face);
+std::span<const Face> faces();
 
 }  // namespace Engine::DebugDraw

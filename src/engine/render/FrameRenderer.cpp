@@ -97,6 +97,13 @@ void FrameRenderer::Passes::DrawOverlays(Vec2 size) {
 
 void FrameRenderer::Passes::DrawDebugLines(const Camera& camera, Vec2 size) {
     batcher.Begin(camera.viewProjection(), size);
+    for (const auto& [corners, color] : DebugDraw::faces()) {
+        const Pixel ink = Pixel::From(color);
+        const Vertex vertices[] = {
+            {corners[0], {}, ink}, {corners[1], {}, ink}, {corners[2], {}, ink}};
+        const uint32_t indices[] = {0, 1, 2};
+        batcher.DrawTriangles(vertices, indices);
+    }
     for (const DebugDraw::Segment& segment : DebugDraw::segments()) {
         if (Vec2(segment.from) == Vec2(segment.to)) continue;
         const float pixel = batcher.PixelSize(segment.from);
