@@ -9,10 +9,13 @@
 #include "toolkit/build/Defines.h"
 #include "toolkit/haptics/Haptic.h"
 #include "toolkit/input/TouchView.h"
+#include "toolkit/localization/LocalizationSettings.h"
+#include "toolkit/numbers/ExpFormula.h"
 #include "toolkit/root/FrameRate.h"
 #include "toolkit/root/VMTSettings.h"
 #include "toolkit/serialization/SerializableVector3.h"
 #include "toolkit/settings/BalanceSettings.h"
+#include "toolkit/text/NicknameGenerator.h"
 
 namespace VelmarTools {
 namespace {
@@ -67,6 +70,49 @@ void RegisterSettingsTypes() {
         .Field("picNormal", &TouchSettings::picNormal)
         .Field("picPressed", &TouchSettings::picPressed)
         .Field("okIfNoPics", &TouchSettings::okIfNoPics);
+    RegisterClass<NicknameGenerator>("VelmarTools.NicknameGenerator")
+        .Field("options", &NicknameGenerator::options);
+}
+
+void RegisterLocalizationTypes() {
+    using enum Language;
+    using Status = LocalizationKeyData::Status;
+    RegisterEnum<Language>("VelmarTools.Language", {{"EN", EN},
+                                                    {"UA", UA},
+                                                    {"RU", RU},
+                                                    {"CHs", CHs},
+                                                    {"CHt", CHt},
+                                                    {"HIN", HIN},
+                                                    {"IND", IND},
+                                                    {"ESP", ESP}});
+    RegisterEnum<ExportFormat>(
+        "VelmarTools.ExportFormat",
+        {{"CSV", ExportFormat::CSV}, {"PlainText", ExportFormat::PlainText}});
+    RegisterEnum<Status>("VelmarTools.LocalizationKeyData+Status",
+                         {{"Normal", Status::Normal}, {"Obsolete", Status::Obsolete}});
+    RegisterClass<TranslationData>("VelmarTools.TranslationData")
+        .Field("language", &TranslationData::language)
+        .Field("localizedText", &TranslationData::localizedText);
+    RegisterClass<LocalizationKeyData>("VelmarTools.LocalizationKeyData")
+        .Field("localizationKey", &LocalizationKeyData::localizationKey)
+        .Field("paramsCount", &LocalizationKeyData::paramsCount)
+        .Field("context", &LocalizationKeyData::context)
+        .Field("status", &LocalizationKeyData::status)
+        .Field("translations", &LocalizationKeyData::translations);
+    RegisterClass<TextReplacement>("VelmarTools.TextReplacement")
+        .Field("replaceWhat", &TextReplacement::replaceWhat)
+        .Field("replaceToWhat", &TextReplacement::replaceToWhat);
+    RegisterClass<LocalizationFont>("VelmarTools.LocalizationFont")
+        .Field("language", &LocalizationFont::language)
+        .Field("fontAsset", &LocalizationFont::fontAsset);
+    RegisterClass<LocalizationSettings>("VelmarTools.LocalizationSettings")
+        .Field("defaultPlayerLanguage", &LocalizationSettings::defaultPlayerLanguage)
+        .Field("_playerLanguage", &LocalizationSettings::_playerLanguage)
+        .Field("activeLanguages", &LocalizationSettings::activeLanguages)
+        .Field("keys", &LocalizationSettings::keys)
+        .Field("exportFormat", &LocalizationSettings::exportFormat)
+        .Field("replaceOnImport", &LocalizationSettings::replaceOnImport)
+        .Field("fontSettings", &LocalizationSettings::fontSettings);
 }
 
 void RegisterWindowTypes() {
@@ -90,6 +136,11 @@ void RegisterWindowTypes() {
 void RegisterBalanceTypes() {
     RegisterClass<BalanceSettings>("VelmarTools.DebugTools.BalanceSettings");
     RegisterInterface<ILocationBalanceSettings>("VelmarTools.DebugTools.ILocationBalanceSettings");
+    RegisterClass<ExpFormula>("VelmarTools.ExpFormula")
+        .With(Serializable())
+        .Field("Default", &ExpFormula::Default)
+        .Field("Base", &ExpFormula::Base)
+        .Field("Coef", &ExpFormula::Coef);
     RegisterStruct<SerializableVector3>("VelmarTools.SerializableVector3")
         .With(Serializable())
         .Field("x", &SerializableVector3::x)
@@ -103,6 +154,7 @@ void RegisterToolkitTypes() {
     RegisterBuildTypes();
     RegisterSettingsTypes();
     RegisterWindowTypes();
+    RegisterLocalizationTypes();
     RegisterBalanceTypes();
     ECSGame::RegisterSavedTypes();
 }

@@ -37,11 +37,12 @@ struct BuildInfo : SettingsScriptable<BuildInfo> {
     bool inRepository() const override { return false; }
 };
 
-/// Its first use in a run completes the settings from the cloud build's manifest, if there is one.
 namespace BuildInfoManager {
 
 inline constexpr std::string_view cloudManifestPath = "settings/CloudBuildManifest.json";
 
+/// Completes the settings from the cloud build's manifest, once in a run. The others call it.
+void Init();
 BuildInfo& settings();
 /// Later changes to the settings do not reach it.
 const std::string& buildInfo();
