@@ -6,7 +6,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 
 # Vectors start at zero, like every other value in the game.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

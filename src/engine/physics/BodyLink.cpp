@@ -19,8 +19,10 @@ b2BodyType SimulatedType(BodyType type) {
     return b2_staticBody;
 }
 
-Quat TurnInPlane(float radians) {
-    return glm::angleAxis(radians, Vec3(0, 0, 1));
+// Under a mirrored parent, a node's rotation shows the other way round.
+Quat TurnInPlane(const Node& node, float radians) {
+    const Vec3 scale = node.parent() ? node.parent()->worldScale() : Vec3(1);
+    return glm::angleAxis(scale.x * scale.y < 0 ? -radians : radians, Vec3(0, 0, 1));
 }
 
 }  // namespace
@@ -46,14 +48,14 @@ bool BodyLink::NodeHasMoved() const {
 
 void BodyLink::Teleport() {
     const Node& node = body_->node();
-    const Vec3 right = node.right();
+    const Vec2 right = node.localToWorld()[0];
     if (!IsFinite(node.position()) || !IsFinite(right)) return;
     // By the shortest turn, so that a hinge's limits see no jump of a full circle.
     const float turn = std::atan2(right.y, right.x) - simulated_->GetAngle();
     const float angle = simulated_->GetAngle() + std::remainder(turn, 2 * pi);
     simulated_->SetTransform(ToBox2D(node.position()), angle);
     simulated_->SetAwake(true);
-    tilt_ = TurnInPlane(-angle) * node.rotation();
+    tilt_ = TurnInPlane(node, -angle) * node.rotation();
     nodePosition_ = node.position();
     nodeRotation_ = node.rotation();
 }
@@ -101,7 +103,7 @@ void BodyLink::ReadMassAndVelocity() {
 void BodyLink::PlaceNode(Pose pose) {
     Node& node = body_->node();
     node.setPosition(Vec3(pose.position, node.position().z));
-    node.setRotation(TurnInPlane(pose.angle) * tilt_);
+    node.setRotation(TurnInPlane(node, pose.angle) * tilt_);
 }
 
 void BodyLink::WriteBack() {
