@@ -10,6 +10,7 @@ from pathlib import Path
 from PIL import ImageGrab
 
 PATIENCE = 60  # Seconds; only a failing test waits that long.
+LEAK_OPTIONS = f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}:print_suppressions=0"
 
 
 def wait_for(condition, what):
@@ -28,7 +29,7 @@ class Desktop:
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.name = ":" + self.server.stdout.readline().strip()
         self.environment = {**os.environ, "DISPLAY": self.name, "SDL_VIDEODRIVER": "x11",
-                            "SDL_AUDIODRIVER": "dummy"}
+                            "SDL_AUDIODRIVER": "dummy", "LSAN_OPTIONS": LEAK_OPTIONS}
 
     def close(self):
         self.server.terminate()
