@@ -81,7 +81,7 @@ class Game(OnADesktop):
         without_assets.parent.mkdir()
         shutil.copy(GAME, without_assets)
         no_display = {"DISPLAY": None, "WAYLAND_DISPLAY": "none", "SDL_VIDEODRIVER": None}
-        no_driver = {"SDL_VIDEO_GL_DRIVER": "none", "SDL_VIDEO_EGL_DRIVER": "none"}
+        old_driver = {"MESA_GLES_VERSION_OVERRIDE": "2.0"}
         for command, changes, cause in [
             ([GAME, "--fast"], {}, "--fast"),
             ([GAME, "--size", "540"], {}, "--size"),
@@ -89,7 +89,7 @@ class Game(OnADesktop):
             ([GAME, "--data-dir", "/dev/null/data"], {}, "/dev/null/data"),
             ([without_assets], {}, "assets"),
             ([GAME], no_display, "No display"),
-            ([GAME], no_driver, "OpenGL ES"),
+            ([GAME], old_driver, "OpenGL ES"),
         ]:
             with self.subTest(cause):
                 wanted = {**self.desktop.environment, "XDG_DATA_HOME": str(self.folder),
