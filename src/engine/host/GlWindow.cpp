@@ -95,11 +95,11 @@ void GlWindow::Open(const WindowOptions& options) {
     if (!window_) Fail("Cannot open a window with OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("No OpenGL ES 3");
-    KeepLibrariesLoaded();
     SDL_SetWindowMinimumSize(window_, minWindowSize.x, minWindowSize.y);
 }
 
 void GlWindow::Close() {
+    KeepLibrariesLoaded();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
