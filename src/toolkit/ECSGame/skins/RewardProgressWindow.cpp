@@ -14,6 +14,8 @@ namespace {
 constexpr float fillSeconds = 0.5f;
 /// The ad offer stands alone for this long.
 constexpr float secondsBeforeNext = 1;
+/// The text truncates, and as a float 80 percent lies just below 0.8.
+constexpr float percentSlack = 1e-5f;
 
 ProgressSkinController& ProgressSkins() {
     return *GameRoot::Get<ProgressSkinController>();
@@ -89,7 +91,7 @@ Task<> RewardProgressWindow::GivingRewardAnimated(AdType type) {
 
 void RewardProgressWindow::ShowProgress(float progress) {
     ProgressSkinItemView::Show(skinIco, skinIcoFilled, ProgressSkins().skinIndToUnlock(), progress);
-    progressText->setText(Utils::ToShownPercents(progress));
+    progressText->setText(Utils::ToShownPercents(progress + percentSlack));
 }
 
 }  // namespace VelmarTools::ECSGame
