@@ -6,9 +6,9 @@
 
 namespace Brova {
 
-// Lives on the entity that carries LocationsData.
+/// Lives on the entity that carries LocationsData.
 struct BonusLevelIndexTag {
-    int32_t levelIndex = 0;  // The last bonus level accepted; -1 before the first.
+    int32_t levelIndex = 0;  ///< The last bonus level accepted; -1 before the first.
 };
 
 struct BonusLevelPriority {

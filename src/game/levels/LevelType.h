@@ -2,7 +2,7 @@
 
 namespace Brova {
 
-// Saved by name.
+/// Saved by name.
 enum class LevelType {
     Regular,
     Bonus_Harder,

@@ -2,7 +2,7 @@
 
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
 
-// For each step, one hook per difference between the two stored schemas.
+/// For each step, one hook per difference between the two stored schemas.
 namespace VelmarTools::ECSGame::DataMigration {
 
 class MigrationV1V2Base : public Migration {};

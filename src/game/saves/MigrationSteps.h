@@ -2,8 +2,8 @@
 
 #include "game/saves/MigrationBases.h"
 
-// The steps between data versions. Added types get no entities here: the controllers create what
-// they miss when the world is ready.
+/// The steps between data versions. Added types get no entities here: the controllers create what
+/// they miss when the world is ready.
 namespace Sewing {
 
 using namespace VelmarTools::ECSGame::DataMigration;
@@ -72,7 +72,7 @@ protected:
     void OnComponent_BackgroundSkin_Added(const TypeAdded&) override {}
 };
 
-// Turns each kind's buffer of skins into one entity per skin.
+/// Turns each kind's buffer of skins into one entity per skin.
 class MigrationV14V15 : public MigrationV14V15Base {
 protected:
     void OnComponent_ActiveSkinId_Added(const TypeAdded&) override {}

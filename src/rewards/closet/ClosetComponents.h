@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Both live on the closet's entity. A toy is known by the text hash of its level's name.
+/// Both live on the closet's entity. A toy is known by the text hash of its level's name.
 namespace Brova::Closet {
 
 struct ClosetInfo {
@@ -11,7 +11,7 @@ struct ClosetInfo {
     int32_t lastPlayedToyHashcode = 0;
 };
 
-// One element per toy, in the order in which they were first recorded.
+/// One element per toy, in the order in which they were first recorded.
 struct ToyInfo {
     bool isLocked = false;
     int32_t starsCount = 0;

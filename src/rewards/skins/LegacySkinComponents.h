@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Nothing creates these any more. They stay in the schema so that older saves load.
+/// Nothing creates these any more. They stay in the schema so that older saves load.
 namespace Brova {
 
 struct BrovaSkinsData {

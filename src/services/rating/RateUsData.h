@@ -5,7 +5,7 @@
 namespace Brova {
 
 struct RateUsData {
-    int32_t showTimes = 0;  // -1: never show the prompt again.
+    int32_t showTimes = 0;  ///< -1: never show the prompt again.
 };
 
 }  // namespace Brova

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The hints left. Saves know this type without a namespace.
+/// The hints left. Saves know this type without a namespace.
 struct TipsCount {
     int32_t count = 0;
 };

@@ -13,13 +13,13 @@
 
 namespace Brova {
 
-// A run with the game's saved types and steps, and no controllers.
+/// A run with the game's saved types and steps, and no controllers.
 class SaveDriver : public Testing::SceneDriver {
 public:
     SaveDriver() { SaveDriver::OnRelaunched(); }
 
-    // Written apart from the game's own writer: level 20 + version, 1000 + version coins, two toys,
-    // and of each kind of skin that the version knew, three, the second of them active.
+    /// Written apart from the game's own writer: level 20 + version, 1000 + version coins, two
+    /// toys, and of each kind of skin that the version knew, three, the second of them active.
     static std::string SaveOfVersion(int version) {
         return Testing::ReadFixture(fmt::format("saves/v{:02}.dat", version));
     }
@@ -31,7 +31,7 @@ public:
         return Files::Read(dataFolder / fmt::format("SaveWorld.dat{}", ending));
     }
 
-    // Throws unless exactly one entity carries it.
+    /// Throws unless exactly one entity carries it.
     template <class T>
     Entity TheEntityWith() const {
         const auto entities = world().With<T>();

@@ -136,6 +136,12 @@ TEST(SaveSafety, NoSaveIsNoFailureAndAnUnreadableOneIsKept) {
     EXPECT_FALSE(Serialization::TryLoadWorld());
     EXPECT_FALSE(Serialization::migrationFailing());
     EXPECT_TRUE(is_directory(game.dataFolder / "SaveWorld.dat.bad"));
+
+    // Sparse, so it takes no room unless somebody reads it.
+    game.PutSave(game.SaveOfVersion(dataVersion));
+    resize_file(Serialization::path(), 100 << 20);
+    EXPECT_FALSE(Serialization::TryLoadWorld());
+    EXPECT_TRUE(exists(game.dataFolder / "SaveWorld.dat.bad2"));
 }
 
 TEST(SaveSafety, AWorldThatTheGameRejectsIsKeptBesideEarlierOnesEvenWhenTheMailFails) {

@@ -139,6 +139,7 @@ TEST_F(Converter, AValueThatDoesNotFitThrows) {
 TEST_F(Converter, ValidationNamesTypesThatCannotBeSaved) {
     struct Note {
         std::string text;
+        bool forgotten;
     };
     struct Bare {};
     struct Holder {
@@ -151,6 +152,7 @@ TEST_F(Converter, ValidationNamesTypesThatCannotBeSaved) {
     std::string lines;
     EXPECT_FALSE(WorldMetaDataUtils::IsCurrentMetaValid(&lines));
     EXPECT_EQ(lines,
+              "struct Note has 2 fields but registers 1\n"
               "type String is not serialized struct, enum or one of Boolean, Byte, Char, Decimal, "
               "Double, Single, Int32, Int64\n"
               "type Holder+Bare is not public and nested, migration cant access it\n"

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/App.h"
+#include "engine/ui/Label.h"
 #include "support/SceneDriver.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/MigrationManager.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/MigrationSettings.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/NewVersionWindow.h"
 #include "toolkit/ECSGame/save/DataVersion.h"
 #include "toolkit/ToolkitTypes.h"
 
@@ -221,6 +223,30 @@ TEST(Migration, AMissingHookThrowsItsName) {
     EXPECT_THAT(
         [&] { DoubleGold().Migrate(world, Schema(2)); },
         testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("OnComponent_Totals_Added")));
+}
+
+TEST(ReleaseNotes, PagesSkipVersionsWithoutNotesOrEntries) {
+    Testing::SceneDriver scene;
+    RegisterToolkitTypes();
+    MigrationSettings::instance().metaDatas = {
+        {.version = 1, .whatsNew = "Seen before"},
+        {.version = 2, .shownVersion = "1.1", .whatsNew = "Hats"},
+        {.version = 3},
+        {.version = 5, .shownVersion = "2.0", .whatsNew = "Buttons"},
+    };
+    Node& screen = Node::Create("Screen");
+    auto& window = CreateUi<NewVersionWindow>(screen, "Notes");
+    window.title = CreateUi<Label>(window.node(), "Title");
+    window.whatsNew = CreateUi<Label>(window.node(), "Text");
+    screen.Add<Windows>();
+    window.setShown(false);
+
+    std::vector<std::string> pages;
+    for (NewVersionWindow::Show(1, 6); window.shown() && pages.size() < 9;
+         window.OnClosePressed()) {
+        pages.push_back(window.title->text() + ": " + window.whatsNew->text());
+    }
+    EXPECT_THAT(pages, ElementsAre("NEW VERSION 1.1: Hats", "NEW VERSION 2.0: Buttons"));
 }
 
 }  // namespace

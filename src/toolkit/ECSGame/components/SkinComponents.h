@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-// Each family of skins has one entity, with SkinsData, a Skin buffer and the family's marker.
+/// Each family of skins has one entity, with SkinsData, a Skin buffer and the family's marker.
 namespace VelmarTools::ECSGame {
 
 struct SkinsData {
     int32_t activeSkinInd = 0;
 };
 
-// One element per skin, in the order of the family's view configs.
+/// One element per skin, in the order of the family's view configs.
 struct Skin {
     bool locked = false;
 };
@@ -19,8 +19,8 @@ struct MoneySkin {
 };
 
 struct ProgressSkin {
-    int32_t percentsProgress = 0;  // Not capped at 100.
-    int32_t skinIndToUnlock = 0;   // -1 when no skin is locked.
+    int32_t percentsProgress = 0;  ///< Not capped at 100.
+    int32_t skinIndToUnlock = 0;   ///< -1 when no skin is locked.
 };
 
 }  // namespace VelmarTools::ECSGame

@@ -6,7 +6,7 @@
 
 namespace VelmarTools::ECSGame {
 
-// The version of the saved types that this build has. Every save carries it.
+/// The version of the saved types that this build has. Every save carries it.
 class DataVersion : public SettingsScriptable<DataVersion> {
 public:
     static int32_t versionInd() { return instance()._versionInd; }

@@ -16,16 +16,16 @@ class Migration;
 struct MigrationClass {
     std::string name;  // Both without namespaces.
     std::string baseName;
-    std::function<std::unique_ptr<Migration>()> create;  // Empty for an abstract class.
+    std::function<std::unique_ptr<Migration>()> create;  ///< Empty for an abstract class.
 };
 
-// One step from a data version to the next. It copies the records, walks the differences between
-// the two schemas and calls, for each, the hook whose name is built from it. The step from 3 to 4
-// is the one class derived from MigrationV3V4Base, which declares the hooks that it needs.
+/// One step from a data version to the next. It copies the records, walks the differences between
+/// the two schemas and calls, for each, the hook whose name is built from it. The step from 3 to 4
+/// is the one class derived from MigrationV3V4Base, which declares the hooks that it needs.
 class Migration {
 public:
     struct Result {
-        std::optional<UnversionedWorldData> world;  // Nothing after a failure.
+        std::optional<UnversionedWorldData> world;  ///< Nothing after a failure.
         std::string error;
     };
 
@@ -33,12 +33,12 @@ public:
     Migration(const Migration&) = delete;
     virtual ~Migration() = default;
 
-    // Brings `data` to the build's version, step by step, or logs why not and returns false.
-    // What a hook throws goes to the caller.
+    /// Brings `data` to the build's version, step by step, or logs why not and returns false.
+    /// What a hook throws goes to the caller.
     static bool EnsureUpToDate(std::optional<UnversionedWorldData>& data,
                                const std::function<void(int, int)>& onMigratedFromTo = {});
 
-    // The game enters its steps and their bases at start-up.
+    /// The game enters its steps and their bases at start-up.
     static std::vector<MigrationClass>& migrationClasses();
     template <class Class, class Base = Migration>
     requires std::derived_from<Class, Base>
@@ -49,7 +49,7 @@ public:
     }
     static std::string GetMigrationBaseClassName(int versionFrom, int versionTo);
     static const MigrationClass* GetMigrationBaseClassType(std::string_view baseClassName);
-    // The only class derived from `baseClass`; else null, and a line in `sb`.
+    /// The only class derived from `baseClass`; else null, and a line in `sb`.
     static const MigrationClass* GetMigrationClass(const MigrationClass& baseClass,
                                                    std::string& sb);
 
@@ -68,12 +68,12 @@ public:
                                                   const MetaDataChange& metaChange);
     static std::string WhereFieldChanged(const MetaDataChange& metaChange);
 
-    // Runs this step. It fails when the new records do not follow the new schema.
+    /// Runs this step. It fails when the new records do not follow the new schema.
     Result Migrate(const UnversionedWorldData& from, WorldMetaData newMeta);
     Verdict Migrate(const UnversionedWorldData& from, UnversionedWorldData& to);
 
 protected:
-    // After each difference has been handled, and after all of them.
+    /// After each difference has been handled, and after all of them.
     virtual void OnMetaDataChange(const MetaDataChange&, const UnversionedWorldData& /*oldWorld*/,
                                   UnversionedWorldData& /*newWorld*/) {}
     virtual void OnAfterMigration(const UnversionedWorldData& /*oldWorld*/,
@@ -86,17 +86,17 @@ protected:
         return hooks_.emplace(std::move(name), std::move(hook)).second;
     }
 
-    // The rest is for use during the step.
+    /// The rest is for use during the step.
     const UnversionedWorldData& oldWorld() const { return *oldWorld_; }
     UnversionedWorldData& newWorld() const { return *newWorld_; }
 
-    // Null for an entity that a hook created.
+    /// Null for an entity that a hook created.
     const UnversionedEntity* GetOldEntity(const UnversionedEntity& newEntity) const;
     UnversionedEntity* GetNewEntity(const UnversionedEntity& oldEntity) const;
 
     void RenameComponent(Name oldFullName, Name newFullName);
 
-    // Sets the field of every copy to change(its old T). False when no entity had the component.
+    /// Sets the field of every copy to change(its old T). False when no entity had the component.
     template <class T, class Change>
     bool ChangeComponentField(Name compFullName, Name fieldName, Change change) {
         bool found = false;
@@ -112,7 +112,7 @@ protected:
         return found;
     }
 
-    // A renamed field counts as one removed and one added: this carries its value over.
+    /// A renamed field counts as one removed and one added: this carries its value over.
     template <class T>
     static std::optional<T> GetFieldRenamedFrom(Name oldFieldName, const FieldMap& oldOwner) {
         const UnversionedValue* value = oldOwner.Find(oldFieldName);

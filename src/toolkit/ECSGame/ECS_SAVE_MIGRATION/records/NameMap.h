@@ -9,8 +9,8 @@
 
 namespace VelmarTools::ECSGame::DataMigration {
 
-// A map from exact names to values, in order of insertion. Records have a handful of entries, for
-// which a flat list beats any tree or hash table. Adding or removing invalidates references.
+/// A map from exact names to values, in order of insertion. Records have a handful of entries, for
+/// which a flat list beats any tree or hash table. Adding or removing invalidates references.
 template <class T>
 class NameMap {
 public:
@@ -26,14 +26,14 @@ public:
     T* Find(std::string_view name) { return const_cast<T*>(std::as_const(*this).Find(name)); }
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
-    // Throws when there is no such entry.
+    /// Throws when there is no such entry.
     const T& At(std::string_view name) const {
         if (const T* value = Find(name)) return *value;
         throw std::out_of_range("the record has no entry " + std::string(name));
     }
     T& At(std::string_view name) { return const_cast<T&>(std::as_const(*this).At(name)); }
 
-    // Throws when the name is taken.
+    /// Throws when the name is taken.
     T& Add(std::string name, T value) {
         if (Contains(name)) throw std::invalid_argument("the record already has an entry " + name);
         return entries_.emplace_back(std::move(name), std::move(value)).second;
@@ -47,7 +47,7 @@ public:
         }
     }
 
-    // Removes the entry and returns its value. Throws when there is none.
+    /// Removes the entry and returns its value. Throws when there is none.
     T Take(std::string_view name) {
         T value = std::move(At(name));
         entries_.erase(Position(name));

@@ -7,17 +7,18 @@
 
 namespace VelmarTools::ECSGame::DataMigration {
 
-// Keeps the memory, time and stack that reading a file takes in proportion to its size. Bounded
-// counts alone do not: a file brings its own schema, whose structs may contain themselves, or hold
-// any number of fields that take no bytes.
+/// Keeps the memory, time and stack that reading a file takes in proportion to its size. Bounded
+/// counts alone do not: a file brings its own schema, whose structs may contain themselves, or hold
+/// any number of fields that take no bytes.
 class ReadLimits {
 public:
     static constexpr int maxDepth = 32;
+    static constexpr size_t maxFileBytes = 16 << 20;  ///< A late game takes about 10 KB.
 
     explicit ReadLimits(size_t fileBytes)
         : left_(std::min(allowance + fileBytes * perFileByte, ceiling)) {}
 
-    // One unit is a byte of memory or a name compared.
+    /// One unit is a byte of memory or a name compared.
     void Spend(size_t units) {
         if (units > left_) throw FormatError("The records are too large for their file");
         left_ -= units;
@@ -30,7 +31,7 @@ public:
 
 private:
     static constexpr size_t allowance = 64 << 10;
-    static constexpr size_t perFileByte = 512;  // A buffer of single flags takes about 200.
+    static constexpr size_t perFileByte = 512;  ///< A buffer of single flags takes about 200.
     static constexpr size_t ceiling = 256 << 20;
 
     size_t left_;

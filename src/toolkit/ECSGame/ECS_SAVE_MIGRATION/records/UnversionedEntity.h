@@ -7,14 +7,14 @@ namespace VelmarTools::ECSGame::DataMigration {
 
 class ReadLimits;
 
-// One saved entity. Both maps are keyed by full type names.
+/// One saved entity. Both maps are keyed by full type names.
 class UnversionedEntity {
 public:
-    // Both match the end of a name, so a short name will do.
+    /// Both match the end of a name, so a short name will do.
     bool HasComponent(std::string_view componentName) const;
     bool HasBuffer(std::string_view bufferName) const;
 
-    // Calls action(T&) on one field. False when the component or the field is missing.
+    /// Calls action(T&) on one field. False when the component or the field is missing.
     template <class T, class Action>
     bool Change(std::string_view componentFullName, std::string_view fieldName, Action action) {
         FieldMap* component = components.Find(componentFullName);
@@ -27,7 +27,7 @@ public:
     void Write(BinaryWriter& writer, const WorldMetaData& meta) const;
     void Read(BinaryReader& reader, const WorldMetaData& meta, ReadLimits& limits);
 
-    // One struct value: its fields in the order of `valueMeta`, with no names or tags.
+    /// One struct value: its fields in the order of `valueMeta`, with no names or tags.
     static void WriteUnversioned(const FieldMap& value, const SerializedStructMetaData& valueMeta,
                                  BinaryWriter& writer, const WorldMetaData& meta);
     static FieldMap ReadUnversioned(const SerializedStructMetaData& valueMeta, BinaryReader& reader,

@@ -12,15 +12,15 @@ namespace VelmarTools::ECSGame::DataMigration {
 class UnversionedValue;
 using FieldMap = NameMap<UnversionedValue>;
 
-// A saved value that knows nothing of the running build's types: one of the eight primitives, an
-// enumeration value's name, a struct's fields, or none.
+/// A saved value that knows nothing of the running build's types: one of the eight primitives, an
+/// enumeration value's name, a struct's fields, or none.
 class UnversionedValue {
 public:
     using Forms = std::variant<std::monostate, bool, uint8_t, char16_t, Decimal, double, float,
                                int32_t, int64_t, std::string, FieldMap>;
 
     UnversionedValue() = default;
-    // Implicit, as a record is written down as plain values: {{"count", 3}}.
+    /// Implicit, as a record is written down as plain values: {{"count", 3}}.
     template <class T>
     requires(!std::same_as<std::decay_t<T>, UnversionedValue> && std::convertible_to<T, Forms>)
         UnversionedValue(T&& value)
@@ -33,7 +33,7 @@ public:
         return std::get_if<T>(&form_);
     }
 
-    // Throws unless the value has exactly that type: nothing is widened.
+    /// Throws unless the value has exactly that type: nothing is widened.
     template <class T>
     const T& As() const {
         if (const T* value = TryAs<T>()) return *value;
@@ -44,7 +44,7 @@ public:
         return const_cast<T&>(std::as_const(*this).As<T>());
     }
 
-    // For a primitive, its name in a schema.
+    /// For a primitive, its name in a schema.
     std::string_view typeFullName() const;
     std::string ToString() const;
 

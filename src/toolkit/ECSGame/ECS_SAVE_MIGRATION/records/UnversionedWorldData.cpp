@@ -13,6 +13,7 @@ namespace {
 
 std::optional<Bytes> TryReadFile(const std::filesystem::path& path) {
     try {
+        if (std::filesystem::file_size(path) > ReadLimits::maxFileBytes) return std::nullopt;
         if (const auto text = Engine::Files::Read(path)) return Bytes(text->begin(), text->end());
         return std::nullopt;
     } catch (const std::system_error&) {
@@ -31,12 +32,20 @@ Bytes UnversionedWorldData::ToBytes() const {
 
 std::optional<UnversionedWorldData> UnversionedWorldData::FromBytes(
     std::span<const uint8_t> bytes) {
-    BinaryReader reader(bytes);
+    auto [reader, version] = StartRead(bytes);
+    if (!reader) return std::nullopt;
     UnversionedWorldData world;
-    world.meta.version = WorldMetaData::ReadVersion(reader);
-    if (world.meta.version == WorldMetaData::invalidVersion) return std::nullopt;
-    world.Read(reader);
+    world.meta.version = version;
+    world.Read(*reader);
     return world;
+}
+
+std::pair<std::optional<BinaryReader>, int32_t> UnversionedWorldData::StartRead(
+    std::span<const uint8_t> bytes) {
+    BinaryReader reader(bytes);
+    const int32_t version = WorldMetaData::ReadVersion(reader);
+    if (version == WorldMetaData::invalidVersion) return {std::nullopt, version};
+    return {reader, version};
 }
 
 bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& path) const {
@@ -58,9 +67,7 @@ std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant
 
 int32_t UnversionedWorldData::GetVersionFromSave(const std::filesystem::path& path) {
     const auto bytes = TryReadFile(path);
-    if (!bytes) return WorldMetaData::invalidVersion;
-    BinaryReader reader(*bytes);
-    return WorldMetaData::ReadVersion(reader);
+    return bytes ? StartRead(*bytes).second : WorldMetaData::invalidVersion;
 }
 
 void UnversionedWorldData::Write(BinaryWriter& writer) const {

@@ -9,7 +9,7 @@ class Value;
 struct Type;
 }  // namespace Engine
 
-// The eight primitive types that a saved field may have, and their encodings.
+/// The eight primitive types that a saved field may have, and their encodings.
 namespace VelmarTools::ECSGame::DataMigration::WorldMetaDataUtils {
 
 struct PrimitiveType {
@@ -17,7 +17,7 @@ struct PrimitiveType {
     UnversionedValue zero;
     void (*writePrimitive)(BinaryWriter&, const UnversionedValue&);
     UnversionedValue (*readPrimitive)(BinaryReader&);
-    // To and from a live field of this type. Storing a value of another type throws.
+    /// To and from a live field of this type. Storing a value of another type throws.
     UnversionedValue (*load)(const Engine::Value& field);
     void (*store)(const UnversionedValue&, const Engine::Value& field);
 
@@ -30,7 +30,7 @@ inline bool PrimitiveTypeIsAllowed(std::string_view typeFullName) {
     return GetPrimitiveType(typeFullName) != nullptr;
 }
 
-// Both throw FormatError for a type that is not primitive.
+/// Both throw FormatError for a type that is not primitive.
 void WritePrimitive(BinaryWriter& writer, const UnversionedValue& value);
 UnversionedValue ReadPrimitive(BinaryReader& reader, std::string_view fullTypeName);
 

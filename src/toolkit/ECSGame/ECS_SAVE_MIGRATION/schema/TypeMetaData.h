@@ -10,8 +10,8 @@ namespace Engine {
 struct Type;
 }
 
-// The schema's records of single types. Hashing sorts a record's list in place, and so does
-// Equals, which compares hashes.
+/// The schema's records of single types. Hashing sorts a record's list in place, and so does
+/// Equals, which compares hashes.
 namespace VelmarTools::ECSGame::DataMigration {
 
 struct FieldMetaData {
@@ -27,7 +27,7 @@ public:
     static SerializedStructMetaData CreateFromType(const Engine::Type& type);
 
     const FieldMetaData* FindField(std::string_view fieldName) const;
-    // Empty when there is no such field.
+    /// Empty when there is no such field.
     std::string GetFieldTypeFullName(std::string_view fieldName, bool logErrors) const;
 
     int32_t GetHashCode();
@@ -46,11 +46,11 @@ public:
     EnumMetaData() = default;
     EnumMetaData(std::string fullName, std::vector<std::string> values)
         : fullName(std::move(fullName)), values(std::move(values)) {}
-    // The names in the order of their numbers, taken as unsigned.
+    /// The names in the order of their numbers, taken as unsigned.
     static EnumMetaData CreateFromType(const Engine::Type& type);
 
     bool Has(std::string_view value) const;
-    // As many values, and every one of the other's among these.
+    /// As many values, and every one of the other's among these.
     bool SameAs(const EnumMetaData& other) const;
     static void GetDiffs(const EnumMetaData& oldEnum, const EnumMetaData& newEnum,
                          std::vector<std::string>& addedValues,
@@ -68,7 +68,7 @@ public:
     std::vector<std::string> values;
 };
 
-// The first record of that name, or null.
+/// The first record of that name, or null.
 template <class Record>
 const Record* FindByFullName(const std::vector<Record>& records, std::string_view fullName) {
     const auto record = std::ranges::find(records, fullName, &Record::fullName);

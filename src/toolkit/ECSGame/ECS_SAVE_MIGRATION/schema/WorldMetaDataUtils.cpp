@@ -130,8 +130,14 @@ bool SerializedStructDataTypeAllowed(const Type& type, std::string* sb) {
             sb, fmt::format("struct {} should be ComponentData or BufferElement or [Serializable]",
                             type.name));
     }
+    const auto fields = GetFieldsToSerialize(type);
+    if (const auto* declared = type.FindAttribute<DeclaredFields>();
+        declared && declared->count != fields.size()) {
+        allowed = Refuse(sb, fmt::format("struct {} has {} fields but registers {}", type.name,
+                                         declared->count, fields.size()));
+    }
     const auto fieldAllowed = [sb](const Member* field) { return TypeAllowed(*field->type, sb); };
-    return std::ranges::all_of(GetFieldsToSerialize(type), fieldAllowed) && allowed;
+    return std::ranges::all_of(fields, fieldAllowed) && allowed;
 }
 
 }  // namespace VelmarTools::ECSGame::DataMigration::WorldMetaDataUtils
