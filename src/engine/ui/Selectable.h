@@ -14,7 +14,7 @@ public:
     Ref<Graphic> targetGraphic;
 
     Color pressedTint{0.88f, 0.86f, 0.88f, 1};
-    Color disabledTint{0.78f, 0.76f, 0.78f, 0.6f};
+    Color disabledTint{0.66f, 0.64f, 0.68f, 1};
     float pressedScale = 1;
 
     /// Its own flag and that of every `InputGroup` above it.
