@@ -13,6 +13,8 @@ public:
     Color color{1, 1, 1, 1};
     float intensity = 1;
     float range = 10;
+    /// A wish for renderers that have shadows; the flat one has none, and does not read it.
+    bool castsShadows = true;
 
 protected:
     void OnEnable() override;

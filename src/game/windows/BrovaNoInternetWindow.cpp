@@ -1,0 +1,22 @@
+#include "game/windows/BrovaNoInternetWindow.h"
+
+#include "sewing/level/SewingManager.h"
+
+namespace Brova::UI {
+
+void BrovaNoInternetWindow::Show() {
+    ResetButtonPressed();
+    Window::Show<BrovaNoInternetWindow>();
+}
+
+void BrovaNoInternetWindow::Close() {
+    Zid3UWindow::Close();
+    if (SewingManager::instance) SewingManager::instance->UnblockNeedle();
+}
+
+void BrovaNoInternetWindow::OnConnectionReport(bool available) {
+    // A hidden window must not free a tip that a timer window has blocked.
+    if (available && shown()) Close();
+}
+
+}  // namespace Brova::UI
