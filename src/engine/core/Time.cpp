@@ -6,13 +6,13 @@
 
 namespace Engine {
 
-void FrameClock::BeginFrame(float realSeconds) {
+void FrameClock::BeginFrame(float realSeconds, bool held) {
     // After a stall the game slows down rather than running ever more physics steps to catch up.
     constexpr float longestFrame = 1.f / 3;
     ++frameCount;
     realDeltaTime = realSeconds;
     realTime += realSeconds;
-    deltaTime = std::min(realSeconds, longestFrame) * timeScale;
+    deltaTime = held ? 0 : std::min(realSeconds, longestFrame) * timeScale;
     time += deltaTime;
     physicsBacklog += deltaTime;
 }

@@ -29,7 +29,8 @@ void setTargetFrameRate(int framesPerSecond);
 
 /// The state behind `Time`, moved on by the `Runtime`.
 struct FrameClock {
-    void BeginFrame(float realSeconds);
+    /// In a `held` frame only real time passes.
+    void BeginFrame(float realSeconds, bool held = false);
     /// Whether another physics step is due in this frame; `inPhysicsStep` follows the answer.
     bool NextPhysicsStep();
 

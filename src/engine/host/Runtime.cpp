@@ -34,7 +34,9 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
     auto& scene = Scene::current();
     auto& ui = Service<UiSystem>();
 
-    clock.BeginFrame(realSeconds);
+    scene.BeginFrame();
+    const bool held = scene.isHeld();
+    clock.BeginFrame(realSeconds, held);
     InputFeed::BeginFrame();
     Audio::Advance(realSeconds);
     SceneLoader::FinishPendingLoad();
@@ -45,15 +47,17 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
         Physics::Step(Time::physicsDeltaTime);
     }
     scene.RunFrameSteps();
-    Service<TweenPlayer>().Advance();
-    tasks.ResumeDue();
+    if (!held) {
+        Service<TweenPlayer>().Advance();
+        tasks.ResumeDue();
+    }
     scene.RunLateSteps();
     ui.PrepareDrawing();
     if (draw) {
         const Physics::DrawnPoses poses(float(clock.physicsBacklog) / Time::physicsDeltaTime);
         Guarded(draw);
     }
-    tasks.ResumeAtEndOfFrame();
+    if (!held) tasks.ResumeAtEndOfFrame();
     scene.RunFirstFrameSteps();
     scene.FinishFrame();
 }

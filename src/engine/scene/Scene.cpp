@@ -56,6 +56,7 @@ void Scene::RunFirstFrameSteps() {
 void Scene::RunStep(void (Component::*step)()) {
     RunFirstFrameSteps();
     for (Component* component : ActiveComponents()) {
+        if (held_ && !(modal && component->node().IsWithin(*modal))) continue;
         if (component->running_ && component->started_) Guarded([&] { (component->*step)(); });
     }
     RunFirstFrameSteps();

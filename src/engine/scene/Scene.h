@@ -34,7 +34,14 @@ public:
     /// template, in their place. They are created together.
     void Replace(Node& holder);
 
+    /// While set, only this node's tree has frame and late steps: scaled time, physics, tweens and
+    /// tasks all stand still. A change counts from the next frame.
+    Ref<Node> modal;
+    /// Whether this frame began with a `modal` node.
+    bool isHeld() const { return held_; }
+
     // The steps of a frame, for the `Runtime`.
+    void BeginFrame() { held_ = bool(modal); }
     void RunFirstFrameSteps();
     void RunPhysicsSteps();
     void RunFrameSteps();
@@ -74,6 +81,7 @@ private:
     std::uint64_t activeVersion_ = 0;
     std::uint64_t structureVersion_ = 1;
     bool firstFramesPending_ = false;
+    bool held_ = false;
 
     std::vector<Ref<Object>> doomed_;
     std::vector<std::unique_ptr<Object>> graveyard_;

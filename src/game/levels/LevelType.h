@@ -12,4 +12,8 @@ enum class LevelType {
     Bonus_FakeHoles,
 };
 
+constexpr bool IsChain(LevelType type) {
+    return type == LevelType::Bonus_StarChain || type == LevelType::Bonus_SewChain;
+}
+
 }  // namespace Brova

@@ -1,0 +1,31 @@
+#include "game/BrovaRoot.h"
+
+#include "game/BrovaGameTime.h"
+#include "game/levels/BrovaLevelsController.h"
+#include "game/money/BrovaMoneyController.h"
+#include "game/money/BrovaMoneySoakEffect.h"
+#include "sewing/hints/BrovaTipsCountController.h"
+#include "toolkit/ECSGame/data/IdsController.h"
+#include "toolkit/ECSGame/money/PlayerController.h"
+#include "toolkit/ECSGame/time/DurableProcessSystem.h"
+
+namespace Brova {
+
+// In the order in which they are updated.
+void BrovaRoot::DeclareControllers(ControllerList& list) {
+    list.Add(tipsCount);
+    list.Add(levels);
+    list.Add<DurableProcessSystem>();
+    list.Add<IdsController>();
+    list.Add<PlayerController>();
+    list.Add(money);
+    list.Add<BrovaGameTime>();
+}
+
+void BrovaRoot::OnQuit() {
+    // Coins that are still in the air belong in the save.
+    if (BrovaMoneySoakEffect::instance) BrovaMoneySoakEffect::instance->PayRest();
+    GameRootOf::OnQuit();
+}
+
+}  // namespace Brova

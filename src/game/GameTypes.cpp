@@ -1,0 +1,45 @@
+#include "game/GameTypes.h"
+
+#include "engine/types/TypeBuilder.h"
+#include "game/BrovaGeneralConfig.h"
+#include "game/levels/LevelsConfig.h"
+#include "game/money/BrovaMoneyConfig.h"
+#include "services/remote/RemoteItems.h"
+
+namespace Brova {
+namespace {
+
+void RegisterBalanceConfigs() {
+    RegisterClass<BrovaGeneralConfig>("Brova.BrovaGeneralConfig")
+        .Extends<BalanceSettings>()
+        .Field("CameraIndex", &BrovaGeneralConfig::CameraIndex)
+        .Field("showNoTouchInterstitial", &BrovaGeneralConfig::showNoTouchInterstitial)
+        .Field("showNoTouchInterstitialTime", &BrovaGeneralConfig::showNoTouchInterstitialTime);
+    RegisterClass<BrovaMoneyConfig>("Brova.BrovaMoneyConfig")
+        .Extends<BalanceSettings>()
+        .Field("levelWinMoneyBase", &BrovaMoneyConfig::levelWinMoneyBase)
+        .Field("levelWinMoney1", &BrovaMoneyConfig::levelWinMoney1)
+        .Field("levelWinMoney2", &BrovaMoneyConfig::levelWinMoney2)
+        .Field("levelWinMoney3", &BrovaMoneyConfig::levelWinMoney3)
+        .Field("levelWinMoneyCoef", &BrovaMoneyConfig::levelWinMoneyCoef);
+    RegisterClass<LevelConfig>("Brova.LevelConfig")
+        .Field("type", &LevelConfig::type)
+        .Field("name", &LevelConfig::name)
+        .Field("color", &LevelConfig::color)
+        .Field("locDescriptionKey", &LevelConfig::locDescriptionKey)
+        .Field("locTypeNameKey", &LevelConfig::locTypeNameKey);
+    // Reading a list makes its entries anew, which would lose their icons.
+    RegisterClass<LevelsConfig>("Brova.LevelsConfig")
+        .Extends<BalanceSettings>()
+        .Field("configs", &LevelsConfig::configs)
+        .With(NotSerialized());
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    RegisterBalanceConfigs();
+    RemoteConfig::RegisterItemTypes();
+}
+
+}  // namespace Brova

@@ -1,0 +1,16 @@
+#include "platform/PlatformTypes.h"
+
+#include "engine/types/TypeBuilder.h"
+#include "platform/ads/AdService.h"
+
+namespace Platform {
+
+void RegisterPlatformTypes() {
+    RegisterClass<AdFrequencyConfig>("Platform.AdFrequencyConfig")
+        .Field("DelayBeforeFirstInterstitial", &AdFrequencyConfig::DelayBeforeFirstInterstitial)
+        .Field("DelayBetweenInterstitials", &AdFrequencyConfig::DelayBetweenInterstitials)
+        .Field("MaxGamesBetweenInterstitials", &AdFrequencyConfig::MaxGamesBetweenInterstitials)
+        .Field("DelayAfterRewardedVideo", &AdFrequencyConfig::DelayAfterRewardedVideo);
+}
+
+}  // namespace Platform
