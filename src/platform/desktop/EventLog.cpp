@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
