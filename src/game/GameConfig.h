@@ -115,6 +115,9 @@ public:
     float noTouchFsDelay = 30;
     float holeSizeMult = 1;
 
+    /// Enters the config, and `UndoType`, in the type registry.
+    static void RegisterType();
+
 protected:
     void OnFrame() override;
 };

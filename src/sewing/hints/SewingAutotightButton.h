@@ -8,6 +8,10 @@ class Button;
 class Image;
 }  // namespace Engine
 
+namespace Sewing {
+class SewingLineConfig;
+}
+
 namespace Brova {
 
 /// The level screen's toggle that pulls the thread in place of the finger. `GameConfig` puts it
@@ -36,6 +40,8 @@ protected:
 
 private:
     void Switch(bool on);
+
+    Ref<SewingLineConfig> takenOver_;
 };
 
 }  // namespace Brova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -130,6 +131,8 @@ public:
     void RecalcAllHolesProperlyConnect();
     void RecalcLevelCompletePercent();
 
+    /// One pull on the thread of the level in play, if there is one.
+    static void PullThread();
     /// Called by each tightening step.
     void LineTighting();
     virtual void TryAutotighting();
@@ -166,6 +169,9 @@ protected:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
+    /// From a hole to its effect, in front of the toy and the thread.
+    static constexpr Vec3 effectOffset{0, 0, -3};
+
     virtual bool usesVisibleNeedle() const;
     /// Whether the capture scan looks at this hole at all.
     virtual bool MayCapture(const SewingHole&) const { return true; }
@@ -189,7 +195,7 @@ private:
     void CheckThreadHead();
     void CheckVisibleNeedle();
     void AdvanceHoleNumbers();
-    void RespawnFirstLine();
+
     bool canReachFreeHole() const;
     void EndEarly();
     void Skip(int stars, bool levelCompletedProperly);
@@ -200,7 +206,7 @@ private:
     Tween autotightingCall_;
     Ref<SewingLinePainter> savedLinePrefab_;
     float linePrefabLength_ = 0;
-    std::optional<Color> savedHeadColor_;  ///< The level's own, while a skin replaces it.
+    std::optional<Color> savedHeadColor_;  ///< The level's own, once a skin has been set.
     bool lineSkinApplied_ = false;
 };
 

@@ -32,7 +32,7 @@ public:
     void UnblockDrag() { canDrag = true; }
     virtual void HideModel() = 0;
     /// A drag in progress goes on from the new place.
-    void SetPoints(const ControlPoints& newPoints);
+    virtual void SetPoints(const ControlPoints& newPoints);
     /// Brings the tip back to where the rope really ends.
     void CorrectBack();
     virtual bool CheckForLockInHole(SewingHole& hole) = 0;
@@ -45,7 +45,8 @@ protected:
     /// Places the node by the control points.
     virtual void UpdatePosition() = 0;
 
-    static SewingLinePainter& openStitch();
+    /// Null until a star chain has begun.
+    static SewingLinePainter* openStitch();
     void MeasureControlPoints(const Node& threadEnd, const Node& handle);
     /// Goes on with the drag from where the handle and the pointer are now.
     void RestartDrag();

@@ -31,6 +31,8 @@ public:
     bool needBeUnlock = false;   ///< It was pulled back out, and has not left that hole yet.
 
     void HideModel() override;
+    /// Also takes the needle out of a hole that it is in.
+    void SetPoints(const ControlPoints& newPoints) override;
     bool CheckForLockInHole(SewingHole& hole) override;
     /// `value` is the share of the needle that has passed through the hole.
     void UpdateModel(float value);
@@ -39,6 +41,7 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Draws the control points and the lock in debug lines.
     void OnLateFrame() override;
     Vec2 dragPointer() const override;
     void UpdatePosition() override;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -46,7 +45,6 @@ private:
     void AddOutline();
     /// False when there is none, or the device is too weak for it.
     bool ShowOutline(Color color);
-    Tween FadeOutline(float from, float to, float seconds);
     void RememberPose();
 
     Vec3 lastPos_{0};

@@ -100,6 +100,7 @@ private:
     void JoinParts(SewingLinePainter& stitch, SewingHole& from);
     bool IsNearAdditionalDestination() const;
     void KillPulse();
+    void Swing(float seconds, int loops);
 
     Tween pulseDelayedTween_;
     Tween pulseTween_;

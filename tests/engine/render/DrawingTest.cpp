@@ -126,11 +126,11 @@ TEST_F(DrawingTest, ShadersObeyTheirProperties) {
 
     quad.material = Material("Sewing/Needle");
     quad.material.SetFloat("_Cutout", 0.3f);
-    EXPECT_THAT(At(0, -2.3f), IsRgb(255, 255, 255));
-    EXPECT_THAT(At(0, -1.7f), IsRgb(0, 0, 0));
-    quad.material.SetFloat("_IsInverted", 1);
-    EXPECT_THAT(At(0, 2.3f), IsRgb(255, 255, 255));
     EXPECT_THAT(At(0, -2.3f), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(0, -1.7f), IsRgb(255, 255, 255));
+    quad.material.SetFloat("_IsInverted", 1);
+    EXPECT_THAT(At(0, 2.3f), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(0, -2.3f), IsRgb(255, 255, 255));
 
     quad.material = Material("Sewing/Laser");
     quad.material.SetTexture("_SecondTex", TwoHalves(TextureWrap::Repeat));
