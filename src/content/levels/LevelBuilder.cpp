@@ -1,0 +1,162 @@
+#include "content/levels/LevelBuilder.h"
+
+#include "content/levels/Depths.h"
+#include "content/levels/Guidance.h"
+#include "content/levels/LevelDescription.h"
+#include "content/levels/Pieces.h"
+#include "content/levels/StarChainBuilder.h"
+#include "content/levels/Stitches.h"
+#include "content/levels/Tips.h"
+#include "content/levels/ToyBuilder.h"
+#include "content/levels/looks/WidthFit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/render/PostProcess.h"
+#include "game/GameConfig.h"
+#include "game/levels/BrovaLevelView.h"
+#include "game/levels/GameManager.h"
+#include "game/levels/LevelTimer.h"
+#include "sewing/chains/SewChainCamera.h"
+#include "sewing/chains/SewChainManager.h"
+#include "sewing/hints/SewingTutorial.h"
+#include "sewing/level/SewingCamera.h"
+#include "sewing/level/SewingStepManager.h"
+#include "sewing/thread/SewingLineConfig.h"
+#include "sewing/thread/SewingLinePainter.h"
+#include "sewing/tips/SewingNeedle.h"
+#include "sewing/tips/SewingNeedle1.h"
+
+namespace Brova::Content {
+namespace {
+
+Camera& AddCamera(Node& level) {
+    Node& node = AddAt(level, "Camera", {0, 0, depth::camera});
+    auto& camera = node.Add<Camera>();
+    camera.clear = CameraClear::Nothing;  // The background covers everything.
+    node.Add<WidthFit>();
+
+    auto& switches = node.Add<SewingCamera>();
+    switches.outliner = node.Add<OutlineLayer>();
+    switches.postProcessLayer = node.Add<PostProcessLayer>();
+    switches.postProcessVolume = node.Add<PostProcessVolume>();
+    switches.postProcessVolume->bloom = {.intensity = 0.45f, .threshold = 0.93f, .radius = 36};
+    switches.postProcessLayer->setEnabled(false);
+    switches.postProcessVolume->setEnabled(false);
+    return camera;
+}
+
+/// The picture has mirror images all round it, for the cameras that move.
+void AddBackground(Node& level, const std::string& picture) {
+    const auto sprite = LoadSprite("ui/backgrounds/" + picture);
+    auto mesh = std::make_shared<Mesh>();
+    constexpr uint32_t side = 4;
+    for (uint32_t row = 0; row < side; ++row) {
+        for (uint32_t column = 0; column < side; ++column) {
+            const Vec2 place = (Vec2(column, row) - 1.5f) * sprite->worldSize();
+            mesh->vertices.push_back({Vec3(place, 0), Vec2(column % 2 == 0, row % 2 == 0)});
+            if (row == 0 || column == 0) continue;
+            const uint32_t i = row * side + column;
+            mesh->indices.insert(mesh->indices.end(),
+                                 {i, i - 1, i - side, i - 1, i - side - 1, i - side});
+        }
+    }
+    auto& background = AddAt(level, "Background", {0, 0, depth::background}).Add<MeshRenderer>();
+    background.mesh = std::move(mesh);
+    background.material = Material(Material::defaultShader, sprite->texture);
+    background.material.blend = BlendMode::Opaque;
+}
+
+void AddLineConfig(Node& node, const LevelDescription& description) {
+    auto& config = node.Add<SewingLineConfig>();
+    config.tightThread = true;
+    // Parts that collide never come this close, so their joints go on following them; parts that
+    // do not collide stop here.
+    config.tightMinDist = description.pairGap - 0.03f;
+    config.holeWinDistance = description.pairGap + 0.4f;
+}
+
+void SetUpEnding(SewingManager& manager, Node& level) {
+    manager.checkHoleProperlyDelay = 0.6f;
+    manager.centerPoint = level;
+    manager.moveToCenterDelay = 0.65f;  // The parts must have glided home before the toy turns.
+    manager.rotationAngle = -20;
+    manager.rotationDelay = 0.8f;
+    manager.rotationEase = Ease::InOutSine;
+    manager.winDelay = 1.1f;
+}
+
+float PathLength(const LevelDescription& description) {
+    const auto place = [&](size_t i) {
+        return description.TornPosition(*description.FindHole(description.order[i]));
+    };
+    float length = 0;
+    for (size_t i = 1; i < description.order.size(); ++i)
+        length += glm::distance(place(i - 1), place(i));
+    return length;
+}
+
+void AddSewing(Node& level, Camera& camera, const LevelDescription& description) {
+    const bool isChain = description.type() == LevelType::Bonus_SewChain;
+    Node& node = level.AddChild("Sewing");
+    AddLineConfig(node, description);
+    SewingManager& manager = isChain ? node.Add<SewChainManager>() : node.Add<SewingManager>();
+    manager.camera = camera;
+    manager.stepManager = node.Add<SewingStepManager>();
+    manager.sewingLinePrefab = isChain ? BuildSewChainStitch(description.thread)
+                                       : BuildYarnStitch(description.thread, description.threads);
+    manager.lineMaterial = description.threads.empty() ? YarnMaterial() : UndyedMaterial();
+    manager.lineHeadColor = yarnColor;
+    // Only a needle that is pushed through takes the thread behind the toy, and out of sight.
+    manager.swichLineIsFront = GameConfig::instance && GameConfig::instance->needleVisible;
+    SetUpEnding(manager, level);
+
+    const BuiltToy built = AddToy(level, description);
+    manager.toy = built.toy;
+    manager.sewingNeedleInstance = AddNeedle(level);
+    manager.sewingNeedle1Instance = level.AddChild("ThreadHead").Add<SewingNeedle1>();
+    DressThreadHead(*manager.sewingNeedle1Instance, camera);
+
+    std::vector<Ref<SewingHole>> order;
+    for (const std::string& name : description.order) order.push_back(built.holes.at(name));
+    manager.tutorial = AddGuide(level, camera, order);
+    manager.useTutorial = description.guide;
+    AddHint(level, order, PathLength(description));
+
+    if (isChain) {
+        auto& chainCamera = camera.node().Add<SewChainCamera>();
+        chainCamera._needle = manager.sewingNeedle1Instance;
+        chainCamera.zoom = 3.5f;
+        chainCamera.moveDelayPerMeter = 2;
+    }
+}
+
+}  // namespace
+
+Node& BuildLevel(const LevelDescription& description) {
+    const LevelType type = description.type();
+    Node& level = Node::CreateTemplate(description.name);
+    auto& view = level.Add<BrovaLevelView>();
+    view.actualPrefabName = description.name;
+    view.scaleInClsoet = description.closetScale;
+    view.offsetInCloset = Vec3(description.closetOffset, 0);
+
+    auto& game = level.Add<GameManager>();
+    game.difficulity = description.difficulty;
+    game.camera = AddCamera(level);
+    // Any bonus level can be interrupted by a countdown, whose length the balance config sets.
+    if (description.timer > 0 || type != LevelType::Regular) {
+        auto& timer = level.Add<LevelTimer>();
+        if (description.timer > 0) timer.maxTime = description.timer;
+    }
+
+    if (type == LevelType::Bonus_StarChain) {
+        AddBackground(level, "night-sky");
+        AddStarChain(level, *game.camera, description);
+    } else {
+        AddBackground(level, "workshop");
+        AddSewing(level, *game.camera, description);
+    }
+    return level;
+}
+
+}  // namespace Brova::Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "sewing/thread/LineSkin.h"
+
+namespace Sewing {
+class StarChainLinePainter;
+}
+
+// The stitch templates. Each lasts for the run; `length` is the longest stitch, in world units.
+namespace Brova::Content {
+
+enum class ThreadLook { Yarn, Candy, Pearls, Gold, SpiderWeb, Rainbow, Laser };
+
+/// For `SewingManager::SetSkin`. A look that needs a template of its own builds a new one.
+LineSkin BuildLineSkin(ThreadLook look);
+
+Material YarnMaterial();
+/// Pale yarn, made to be tinted.
+Material UndyedMaterial();
+
+/// With `dyes`, a level's stitches are of undyed yarn and take those colours in turn.
+SewingLinePainter& BuildYarnStitch(float length, const std::vector<Color>& dyes);
+SewingLinePainter& BuildSewChainStitch(float length);
+StarChainLinePainter& BuildStarChainStitch(float length);
+
+}  // namespace Brova::Content

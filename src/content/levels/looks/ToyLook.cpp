@@ -1,0 +1,78 @@
+#include "content/levels/looks/ToyLook.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/levels/Depths.h"
+#include "content/levels/Pieces.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
+#include "sewing/level/SewingManager.h"
+#include "toolkit/effects/EffectsManager.h"
+
+namespace Brova::Content {
+
+void PartPicture::setAlpha(float alpha) {
+    material.SetFloat("_Alpha", alpha);
+    node().SetActive(alpha > 0);
+}
+
+void ToyLook::OnFirstFrame() {
+    if (!SewingManager::instance) return;
+    SewingManager::instance->WinSequenceStarted.Subscribe(*this, [this] {
+        if (SewingManager::instance->isMended) Celebrate();
+    });
+}
+
+void ToyLook::SetMended(float share) {
+    // The torn pictures stay until the mended ones cover them, or the mat would show through.
+    for (const auto& picture : mended) picture->setAlpha(InverseLerp(0, 0.6f, share));
+    for (const auto& picture : torn) picture->setAlpha(InverseLerp(1, 0.5f, share));
+}
+
+void ToyLook::Celebrate() {
+    const auto sparkle = [] {
+        EffectsManager::instance->PlayerPerfectEffect({0, 0, depth::overThread});
+    };
+    Sequence(*this)
+        .Insert(0.2f, Tweens::Between(*this, 0.f, 1.f, 0.45f, [this](float t) { SetMended(t); })
+                          .SetEase(Ease::Linear))
+        .Insert(0.45f, Tweens::Delay(*this, 0, sparkle))
+        .Insert(0.45f, Tweens::Scale(node(), 1.1f, 0.25f).SetEase(Ease::OutQuad))
+        .Insert(0.7f, Tweens::Scale(node(), 1.03f, 0.45f).SetEase(Ease::OutBack));
+}
+
+ToyShadow::ToyShadow() {
+    material = Material("Sewing/Shadow");
+}
+
+void ToyShadow::Draw(Batcher& batcher) {
+    for (const auto* pictures : {&look->torn, &look->mended}) {
+        for (const auto& picture : *pictures) {
+            if (picture->isRunning()) DrawShadowOf(*picture, batcher);
+        }
+    }
+}
+
+void ToyShadow::DrawShadowOf(const PartPicture& picture, Batcher& batcher) {
+    constexpr Vec3 offset(0.16f, -0.26f, 0);
+    constexpr float softness = 0.24f;  // World units to a texel of the blurred picture.
+    constexpr float darkness = 0.34f;
+
+    const Texture* texture = picture.material.mainTexture().get();
+    if (!texture) return;
+    const Vec2 size = picture.area.size();
+    const Vec2 margin = softness / size;
+    material.setColor(shadowColor.WithAlpha(darkness * picture.alpha()));
+    material.SetFloat("_BlurU", margin.x);
+    material.SetFloat("_BlurV", margin.y);
+
+    const auto corner = [&](float u, float v) {
+        const Vec2 uv = Vec2(u, v) * (1.f + 2.f * margin) - margin;
+        return Vertex{Vec3(picture.area.min() + uv * size, 0), uv};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    batcher.SetTransform(glm::translate(Mat4(1), offset) * picture.node().localToWorld());
+    batcher.DrawQuad(corners, texture, &material);
+}
+
+}  // namespace Brova::Content
