@@ -28,8 +28,10 @@ class Desktop:
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.name = ":" + self.server.stdout.readline().strip()
-        self.environment = {**os.environ, "DISPLAY": self.name, "SDL_VIDEODRIVER": "x11",
-                            "SDL_AUDIODRIVER": "dummy", "LSAN_OPTIONS": LEAK_OPTIONS}
+        self.environment = {**os.environ, "DISPLAY": self.name, "SDL_AUDIODRIVER": "dummy",
+                            "LSAN_OPTIONS": LEAK_OPTIONS}
+        for name in "SDL_VIDEODRIVER", "WAYLAND_DISPLAY":
+            self.environment.pop(name, None)
 
     def close(self):
         self.server.terminate()

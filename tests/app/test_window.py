@@ -80,7 +80,7 @@ class Game(OnADesktop):
         without_assets = self.folder / "bin" / "brova"
         without_assets.parent.mkdir()
         shutil.copy(GAME, without_assets)
-        no_display = {"DISPLAY": None, "WAYLAND_DISPLAY": "none", "SDL_VIDEODRIVER": None}
+        no_display = {"DISPLAY": None, "XDG_RUNTIME_DIR": None}
         old_driver = {"MESA_GLES_VERSION_OVERRIDE": "2.0"}
         for command, changes, cause in [
             ([GAME, "--fast"], {}, "--fast"),
@@ -92,8 +92,7 @@ class Game(OnADesktop):
             ([GAME], old_driver, "OpenGL ES"),
         ]:
             with self.subTest(cause):
-                wanted = {**self.desktop.environment, "XDG_DATA_HOME": str(self.folder),
-                          "XDG_RUNTIME_DIR": str(self.folder), **changes}
+                wanted = {**self.desktop.environment, "XDG_DATA_HOME": str(self.folder), **changes}
                 result = subprocess.run(command, capture_output=True, text=True, timeout=PATIENCE,
                                         env={name: value for name, value in wanted.items() if value})
                 self.assertEqual(result.returncode, 1, result.stderr)
