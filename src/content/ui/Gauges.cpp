@@ -45,9 +45,7 @@ void Switch(ToggleView& view, Spot spot) {
 Node& SettingRow(Parent parent, std::string caption, std::string_view icon, Spot spot) {
     Node& row = Picture(parent, "controls/well", spot, {720, 144}).node();
     row.name = caption;
-    Image& disc = Picture(row, "controls/circle", Left(82), Vec2(100));
-    disc.color = palette::teal;
-    Icon(disc, icon, {}, 72);
+    Medallion(row, icon, Left(82), 108);
     Caption(row, std::move(caption), Left(320), 54, 320).style.align = TextAlign::Left;
     return row;
 }

@@ -65,9 +65,9 @@ Node& FittedBox(Parent area, Vec2 size) {
     return Box(area, "Fitted", {}, size).Add<FitInParent>().node();
 }
 
-DialogParts Dialog(Parent screen, std::string title, float height, Tone tone) {
+DialogParts Dialog(Parent screen, std::string title, float height, Tone tone, Dimming dimming) {
     constexpr float ribbonRise = 100;
-    Dimmer(screen);
+    if (dimming == Dimming::Screen) Dimmer(screen);
     Node& box = FittedBox(FreeArea(screen), {1048, height + ribbonRise});
     PopIn(box);
     Node& panel = Panel(box, Bottom(height / 2), height);

@@ -35,8 +35,12 @@ struct DialogParts {
     Label& title;
 };
 
-/// A panel with a ribbon, which pops up over the dimmed screen.
-DialogParts Dialog(Parent screen, std::string title, float height, Tone tone = palette::pink);
+/// A window with a `Backdrop` needs none.
+enum class Dimming { Screen, None };
+
+/// A panel with a ribbon, which pops up in the middle of the screen.
+DialogParts Dialog(Parent screen, std::string title, float height, Tone tone = palette::pink,
+                   Dimming dimming = Dimming::Screen);
 /// The cross at the corner of a dialog's panel.
 Button& DialogCross(const DialogParts& dialog);
 

@@ -28,6 +28,15 @@ Image& Icon(Parent parent, std::string_view name, Spot spot, float size, Color t
     return icon;
 }
 
+Image& Medallion(Parent parent, std::string_view icon, Spot spot, float size) {
+    Image& rim = Picture(parent, "controls/circle", spot, Vec2(size));
+    rim.color = palette::deepTeal;
+    Image& disc = Picture(rim, "controls/circle", Center(0, size * 0.015f), Vec2(size * 0.9f));
+    disc.color = palette::teal;
+    Icon(disc, icon, {}, size * 0.64f);
+    return rim;
+}
+
 Image& Pill(Parent parent, Spot spot, Vec2 size, Color color) {
     constexpr float drawnHeight = 64;
     Image& pill = Picture(parent, "controls/pill", spot, size);

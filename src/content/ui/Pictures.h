@@ -14,6 +14,8 @@ Image& Picture(Parent parent, std::string_view path, Spot spot = {}, Vec2 size =
 /// A picture of "icons/", as large as fits a square.
 Image& Icon(Parent parent, std::string_view name, Spot spot = {}, float size = 96,
             Color tint = Color::white);
+/// One of the white icons on a disc, for ivory.
+Image& Medallion(Parent parent, std::string_view icon, Spot spot, float size);
 /// A plain shape with round ends, or with round corners.
 Image& Pill(Parent parent, Spot spot, Vec2 size, Color color);
 Image& Rounded(Parent parent, Spot spot, Vec2 size, Color color);

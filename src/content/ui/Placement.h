@@ -16,8 +16,7 @@ inline constexpr int topBar = 20;   ///< The corner button and the coin counter.
 inline constexpr int overBar = 30;  ///< Windows that cover the top bar too.
 inline constexpr int coins = 40;    ///< The burst.
 inline constexpr int loading = 100;
-inline constexpr int banner = 110;
-inline constexpr int cards = 120;  ///< Ads and the privacy screen.
+inline constexpr int publisher = 110;  ///< Ads, the banner and the privacy screen.
 }  // namespace layers
 
 inline constexpr float bannerHeight = 100;

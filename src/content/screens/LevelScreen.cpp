@@ -1,0 +1,135 @@
+#include "content/screens/LevelScreen.h"
+
+#include "content/ui/Pieces.h"
+#include "engine/render/Sprite.h"
+#include "game/levels/LevelTimerView.h"
+#include "game/widgets/LevelScreenViews.h"
+#include "game/widgets/SimpleTutorial.h"
+#include "game/windows/BrovaMainMenuWindow.h"
+#include "sewing/development/DebugStianunie.h"
+#include "toolkit/ECSGame/levels/LevelBasedView.h"
+
+namespace Brova::Content {
+namespace {
+
+/// Keeps the menu's title on screen while the level is played.
+class LevelTitle : public Component {
+protected:
+    void OnEnable() override { stale_ = true; }
+    void OnLateFrame() override {
+        if (std::exchange(stale_, false))
+            node().Get<Label>().setText(BrovaMainMenuWindow::LevelName());
+    }
+
+private:
+    bool stale_ = true;
+};
+
+void AddBonusBorders(Node& screen) {
+    Image& frame = Picture(screen, "controls/bonus-borders");
+    frame.rectTransform().Stretch();
+    frame.node().Add<BonusBorders>();
+}
+
+Vec2 FigureOfEight(float share) {
+    const float angle = 2 * pi * share;
+    return {170 * std::sin(angle), 58 * std::sin(2 * angle)};
+}
+
+void AddDragHint(Node& screen) {
+    Node& node = Box(screen, "DragHint", Center(0, -500));
+    auto& hint = node.Add<SimpleTutorial>();
+
+    constexpr int dots = 30;
+    for (int i = 0; i < dots; ++i) {
+        const Vec2 place = FigureOfEight((float(i) + 0.5f) / dots);
+        Image& dot = Picture(node, "sewing/guide-dot", Center(place.x, place.y), Vec2(22));
+        dot.color.a = 0.85f;
+        hint._graphics.emplace_back(dot);
+    }
+
+    Node& fingertip = Box(node, "Fingertip");
+    Loop(fingertip, 3,
+         [](Node& tip, float share) { RectOf(tip).setAnchoredPosition(FigureOfEight(share)); });
+    Image& hand = Picture(fingertip, "hands/plain", {}, {158, 173});
+    hand.rectTransform().setPivot(hand.sprite->pivot);
+    hint._graphics.emplace_back(hand);
+}
+
+void AddLevelNameId(Node& area) {
+    Image& tag = Pill(area, Top(topBarLine + 116), {280, 76}, palette::ivory);
+    auto& name = tag.node().Add<LevelNameID>();
+    name._icon = Icon(tag, "", Left(30), 104);
+    name._text = Caption(tag, "", Right(104), 46, 160);
+}
+
+LevelTimerClock& AddClock(Node& timer, Spot spot) {
+    const auto disc = [](Parent parent, Spot at, float size, Color color) -> Image& {
+        Image& image = Picture(parent, "controls/circle", at, Vec2(size));
+        image.color = color;
+        return image;
+    };
+    Image& rim = disc(timer, spot, 112, palette::pink.lip);
+    disc(rim, {}, 92, palette::ivory);
+
+    auto& clock = rim.node().Add<LevelTimerClock>();
+    clock.fillImage = disc(rim, {}, 80, palette::pink.face);
+    clock.fillImage->type = ImageType::Filled;
+    clock.fillImage->fillMethod = FillMethod::Clockwise;
+    clock.arrow = Box(rim, "Hand");
+    Rounded(*clock.arrow, Center(0, 18), {8, 40}, palette::cocoa).type = ImageType::Simple;
+    disc(rim, {}, 18, palette::cocoa);
+    return clock;
+}
+
+void AddTimer(Node& area) {
+    Node& node = Picture(area, "controls/counter", TopRight(152, topBarLine)).node();
+    node.name = "Timer";
+    auto& timer = node.Add<LevelTimerView>();
+    timer.clock = AddClock(node, Left(26, 8));
+
+    Node& time = Box(node, "Time", Right(100, 17));
+    timer.timeParent = time;
+    timer.minutesText = Caption(time, "00", Center(-37), 48, 64);
+    timer.dots = Caption(time, ":", Center(0, 3), 48, 24);
+    timer.secondsText = Caption(time, "00", Center(37), 48, 64);
+
+    Pill(node, Right(100, -17), {130, 10}, palette::sand);
+    timer.progressImage = Pill(node, Right(100, -17), {130, 10}, palette::pink.face);
+    timer.progressImage->type = ImageType::Filled;
+}
+
+void AddTighteningIndicators(Node& area) {
+    Node& node = Box(area, "TighteningIndicators", TopRight(200, 320));
+    const auto lamp = [&](float y, std::string caption) -> std::pair<Image&, Label&> {
+        Image& row = Pill(node, Center(0, y), {300, 64}, palette::ivory);
+        return {Picture(row, "controls/circle", Left(34), Vec2(44)),
+                Caption(row, std::move(caption), Right(124), 34, 200)};
+    };
+    auto& indicators = node.Add<DebugStianunie>();
+    indicators.stianunieIndicator = lamp(0, "Tightening").first;
+    const auto [timerLamp, timerText] = lamp(-76, "");
+    indicators.onesStarTimerIndicator = timerLamp;
+    indicators.onesStarTimerText = timerText;
+}
+
+}  // namespace
+
+void BuildLevelScreen(Node& screen) {
+    AddBonusBorders(screen);
+    AddDragHint(screen);
+
+    Node& playing = Sheet(screen, "Playing");
+    screen.Add<BrovaCoreGameView>().shownParent = playing;
+    Node& area = FreeArea(playing);
+    Plate(area, Top(topBarLine)).node().Add<LevelTitle>();
+    AddLevelNameId(area);
+    AddTimer(area);
+    AddTighteningIndicators(area);
+    AddLevelButtons(area);
+
+    // The game never writes this label; floating texts are played under it.
+    Sheet(screen, "FloatingTexts").Add<LevelBasedView>();
+}
+
+}  // namespace Brova::Content

@@ -1,0 +1,33 @@
+#include "content/screens/Screens.h"
+
+#include "content/screens/LevelScreen.h"
+#include "content/screens/StockWindows.h"
+#include "content/screens/TopBar.h"
+#include "content/screens/WindowBuilders.h"
+#include "content/ui/Placement.h"
+#include "game/windows/BrovaWindows.h"
+
+namespace Brova::Content {
+
+BrovaWindows& BuildScreens(Node& holder) {
+    InstallStockWindows();
+    BuildLevelScreen(Canvas::Create("LevelScreen", layers::level, &holder).node());
+
+    Node& windows = Sheet(Canvas::Create("Screens", layers::windows, &holder), "Windows");
+    auto& router = windows.Add<BrovaWindows>();
+    BuildMainMenu(windows);
+    BuildChooserWindow(windows);
+    BuildWinWindow(windows);
+    BuildLoseWindow(windows);
+    BuildBonusOfferWindow(windows);
+    BuildBonusInterruptionWindow(windows);
+    BuildTimeIsUpWindow(windows);
+    BuildGetCoinsWindow(windows);
+    BuildNoInternetWindow(windows);
+    BuildSettingsWindow(windows);
+
+    BuildTopBar(Canvas::Create("TopBar", layers::topBar, &holder).node());
+    return router;
+}
+
+}  // namespace Brova::Content

@@ -1,0 +1,153 @@
+#include "content/screens/ToyPortrait.h"
+#include "content/screens/WindowBuilders.h"
+#include "content/ui/Pieces.h"
+#include "game/widgets/LevelScreenViews.h"
+#include "game/windows/BrovaWinLevelWindow.h"
+#include "game/windows/WinActiveRV.h"
+#include "toolkit/UI/tweens/LoopingTweens.h"
+
+namespace Brova::Content {
+namespace {
+
+constexpr float panelHeight = 1360;
+constexpr float cardHeight = 1720;  // The panel, and the stars above it.
+constexpr float rewardLine = 590;   // From the panel's bottom.
+
+StarView& AddStar(Node& stars, Spot spot, float size, float tilt) {
+    Node& slot = Icon(stars, "star-empty", spot, size).node();
+    slot.setLocalEuler({0, 0, tilt});
+    auto& star = slot.Add<StarView>();
+
+    ParticleEmitter& sparks = Particles(slot, {}, {"sparkle", "star"});
+    sparks.bursts = {{0, 14}};
+    sparks.radius = size / 3;
+    sparks.speed = {500, 950};
+    sparks.limitVelocity = true;
+    sparks.lifetime = {0.4f, 0.8f};
+    sparks.size = {28, 60};
+    sparks.colors = {palette::sun, Color::white};
+    star.particles = sparks.node();
+
+    star.starParent = Icon(slot, "star", {}, size).node();
+    FadeIn(*star.starParent);
+    return star;
+}
+
+void AddStars(BrovaWinLevelWindow& window, Node& card) {
+    Node& stars = Box(card, "Stars", Top(140));
+    window.starsParent = stars;
+    window.stars = {AddStar(stars, Center(-246, -76), 216, 14), AddStar(stars, {}, 280, 0),
+                    AddStar(stars, Center(246, -76), 216, -14)};
+}
+
+GainedRewardView& AddReward(Node& panel) {
+    Label& amount = CoinAmount(panel, Bottom(rewardLine));
+    Node& row = *amount.node().parent();
+    PopIn(row, 0.25f);
+
+    auto& swell = row.Add<TweenScale>();
+    swell.tgt = row;
+    swell.tgtScale = 1.3f;
+    swell.duration = 0.5f;
+
+    auto& reward = row.Add<GainedRewardView>();
+    reward.rewardText = amount;
+    reward.tween = swell;
+    return reward;
+}
+
+void AddSegments(Node& track) {
+    const std::pair<int, Tone> segments[] = {{2, palette::blue},
+                                             {3, palette::plum},
+                                             {5, palette::pink},
+                                             {3, palette::plum},
+                                             {2, palette::blue}};
+    for (int i = 0; const auto& [multiplier, tone] : segments) {
+        const char* end = i == 0 ? "-left" : i + 1 == std::ssize(segments) ? "-right" : "";
+        Image& image = Picture(track, std::string("controls/multiplier-segment") + end,
+                               Left(140 * (float(i++) + 0.5f)));
+        auto& segment = image.node().Add<WinMultiplierRect>();
+        segment._image = image;
+        segment._color = tone.face;
+        segment._activeColor = palette::sun;
+        segment._multiplierText = Title(image, "", Center(0, 3), 48, tone.lip, 110);
+        segment.SetColor(tone.face);
+        segment.setMultiplier(multiplier);
+    }
+}
+
+// Its two texts change all the time, so each has a place of its own.
+Button& AddClaimButton(BrovaWinLevelWindow& window, Node& bar) {
+    const Color lip = palette::green.lip;
+    Button& button = BlankButton(bar, "Claim", palette::green, Center(0, -186), ButtonShape::Long);
+    Breathe(button, 0.025f);
+    Icon(button, "video", Left(92, 14), 88);
+    window._multiplierText = Title(button, "", Left(280, 12), 58, lip, 262);
+    Icon(button, "coin", Left(462, 12), 68);
+    window._additionalCoinsText = Title(button, "", Left(566, 12), 58, lip, 124);
+    return button;
+}
+
+void AddMultiplierBar(BrovaWinLevelWindow& window, Node& buttons) {
+    Node& node = Box(buttons, "MultiplierBar", Bottom(462));
+    PopIn(node);
+    auto& bar = node.Add<WinActiveRV>();
+
+    Node& track = Box(node, "Segments", Center(0, 4), {700, 88});
+    AddSegments(track);
+    Picture(node, "controls/multiplier-frame");
+    bar._arrowBounds = RectOf(Box(node, "ArrowBounds", {}, {620, 0}));
+    bar._arrow = Picture(node, "controls/multiplier-arrow", Center(0, -60)).rectTransform();
+    bar._button = AddClaimButton(window, node);
+
+    window._activeRv = bar;
+    window.x5Button = bar._button;
+}
+
+void AddButtons(BrovaWinLevelWindow& window, Node& panel) {
+    Node& buttons = Sheet(panel, "Buttons");
+    window.buttonsParent = buttons;
+    AddMultiplierBar(window, buttons);
+
+    // The place opposite is the leaderboard button's.
+    window.restartButton =
+        IconButton(buttons, "Replay", "restart", palette::blue, Bottom(rewardLine + 4, -300));
+    PopIn(*window.restartButton, 0.1f);
+
+    const Spot lastLine = Bottom(140);
+    window.noThanksButton = QuietButton(buttons, "No thanks", lastLine);
+    window.noBonusButton = QuietButton(buttons, "Just take", lastLine);
+    Node& words = *LabelOf(*window.noBonusButton).node().parent();
+    Icon(words, "coin", {}, 56);
+    window._noBonusText = Caption(words, "", {}, 48);
+}
+
+}  // namespace
+
+void BuildWinWindow(Node& windows) {
+    auto& window = AddWindow<BrovaWinLevelWindow>(windows, "WinWindow");
+    FadeIn(Backdrop(window, "win"));
+    Confetti(window);
+
+    // The window lifts this by the banner's height, and that is the place it is designed for.
+    Node& room = Sheet(SafeArea(window), "Room");
+    RectOf(room).Stretch({0, 8}, {0, bannerHeight + 76});
+    window._bottomSection = RectOf(room);
+    Node& card = FittedBox(room, {1048, cardHeight});
+    PopIn(card);
+
+    Node& panel = Panel(card, Bottom(panelHeight / 2), panelHeight);
+    const Spot stage = Top(416);
+    Sunburst(panel, stage, 780);
+    Twinkles(panel, stage, {700, 480});
+    ToyPortrait::Create(panel, stage, {780, 570});
+
+    window.shownTextLabel = Ribbon(card, Top(cardHeight - panelHeight + 40));
+    window._difficultyLabel = DifficultyChips(card, Top(cardHeight - panelHeight + 76));
+    AddStars(window, card);
+    window.rewardView = AddReward(panel);
+    AddButtons(window, panel);
+    window._multiplierFadeText = FloatingText(panel, Bottom(rewardLine - 150), 150, palette::pink);
+}
+
+}  // namespace Brova::Content
