@@ -5,6 +5,7 @@
 #include "game/levels/LevelsConfig.h"
 #include "game/money/BrovaMoneyConfig.h"
 #include "services/remote/RemoteItems.h"
+#include "sewing/SewingTypes.h"
 
 namespace Brova {
 namespace {
@@ -39,6 +40,7 @@ void RegisterBalanceConfigs() {
 
 void RegisterGameTypes() {
     RegisterBalanceConfigs();
+    Sewing::RegisterSewingTypes();
     RemoteConfig::RegisterItemTypes();
 }
 
