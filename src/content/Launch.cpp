@@ -1,14 +1,49 @@
 #include "content/Launch.h"
 
-#include "content/Showcase.h"
+#include "content/levels/LevelCatalog.h"
+#include "content/scenes/Scenes.h"
+#include "content/screens/Screens.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/GameTypes.h"
+#include "game/loading/Loader.h"
+#include "game/saves/Saves.h"
+#include "platform/PlatformTypes.h"
+#include "platform/desktop/DesktopLocalization.h"
+#include "platform/desktop/DesktopServices.h"
+#include "toolkit/ToolkitTypes.h"
+#include "toolkit/root/VMTGameRoot.h"
 
 namespace Brova::Content {
+namespace {
 
-using namespace Engine;
+void RegisterTypes() {
+    Platform::RegisterPlatformTypes();
+    RegisterToolkitTypes();
+    InstallSaves();
+    RegisterGameTypes();
+}
+
+void ProvideServices() {
+    Platform::Localization::Provide<Platform::DesktopLocalization>();
+
+    Node& publisher = Node::CreateTemplate("Publisher");
+    const Platform::DesktopViews views = BuildPublisherViews(publisher);
+    publisher.SetParent(nullptr);
+    publisher.KeepAcrossScenes();
+    Platform::ProvideDesktopPublisher(views);
+}
+
+}  // namespace
 
 void Launch() {
-    SceneLoader::Load(SceneLoader::Register("Showcase", BuildShowcase));
+    RegisterTypes();
+    ProvideServices();
+    InstallLevels();
+
+    const int loadingScene = SceneLoader::Register("LoadingScene", BuildLoadingScene);
+    SceneLoader::Register(Loader::mainSceneName, BuildMainScene);
+    VMTGameRoot::EnsureAfterFirstScene();
+    SceneLoader::Load(loadingScene);
 }
 
 }  // namespace Brova::Content
