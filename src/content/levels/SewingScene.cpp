@@ -43,6 +43,18 @@ void AddHoleBurst(EffectsList& pool, Node& parent, std::string name,
     burst.size = {0.5f, 0.85f};
 }
 
+ParticleEmitter& AddCelebration(EffectsList& pool, Node& parent, std::string name) {
+    auto& burst = AddBurst(pool, parent, std::move(name), 44, {"sparkle", "heart", "star"});
+    burst.colors = {Color::white, gold, gold, rose, rose, sky};
+    burst.radius = 3;
+    burst.speed = {9, 22};
+    burst.damping = 3.2f;
+    burst.gravity = {0, -2, 0};
+    burst.lifetime = {0.9f, 1.5f};
+    burst.size = {0.7f, 1.35f};
+    return burst;
+}
+
 void AddEffects(Node& holder) {
     Node& node = holder.AddChild("Effects");
     auto& effects = node.Add<EffectsManager>();
@@ -51,15 +63,8 @@ void AddEffects(Node& holder) {
     AddHoleBurst(effects.pickHoleStarChainEffect, node, "StarEffect", {"sparkle", "star"},
                  {Color::white, gold, sky});
 
-    auto& mended =
-        AddBurst(effects.perfectEffect, node, "MendedEffect", 44, {"sparkle", "heart", "star"});
-    mended.colors = {Color::white, gold, gold, rose, rose, sky};
-    mended.radius = 3;
-    mended.speed = {9, 22};
-    mended.damping = 3.2f;
-    mended.gravity = {0, -2, 0};
-    mended.lifetime = {0.9f, 1.5f};
-    mended.size = {0.7f, 1.35f};
+    AddCelebration(effects.defaultEffect, node, "MendedEffect");
+    AddCelebration(effects.perfectEffect, node, "PerfectEffect").stage = RenderStage::OverUi;
 }
 
 void AddPointLights(Node& holder) {

@@ -105,9 +105,13 @@ void SewingLinePainter::RecalcJoints(float tightValue) {
     DrawJointsTogether(tightValue, LineConfig::instance->tightMinDist);
 }
 
-void SewingLinePainter::DrawJointsTogether(float tightValue, float minDistance) {
+bool SewingLinePainter::hasBothJoints() const {
     // The level's end removes the joints and leaves their records.
-    if (!startJoint || !endJoint || !startJoint->joint || !endJoint->joint) return;
+    return startJoint && endJoint && startJoint->joint && endJoint->joint;
+}
+
+void SewingLinePainter::DrawJointsTogether(float tightValue, float minDistance) {
+    if (!hasBothJoints()) return;
     const Vec3 start = CalcStartDestPoint();
     const Vec3 end = CalcEndDestPoint();
     const float distance = glm::distance(start, end);

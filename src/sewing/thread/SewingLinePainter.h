@@ -82,6 +82,7 @@ protected:
     void Pull(float amount);
     /// Aims each joint half the step towards the other, unless the holes are within `minDistance`.
     void DrawJointsTogether(float tightValue, float minDistance);
+    bool hasBothJoints() const;
     bool isClosedAndSlack() const;
 };
 

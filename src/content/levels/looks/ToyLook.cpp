@@ -31,7 +31,7 @@ void ToyLook::SetMended(float share) {
 
 void ToyLook::Celebrate() {
     const auto sparkle = [] {
-        EffectsManager::instance->PlayerPerfectEffect({0, 0, depth::overThread});
+        EffectsManager::instance->defaultEffect.PlayEffect({0, 0, depth::overThread});
     };
     Sequence(*this)
         .Insert(0.2f, Tweens::Between(*this, 0.f, 1.f, 0.45f, [this](float t) { SetMended(t); })
