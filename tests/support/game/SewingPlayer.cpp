@@ -97,6 +97,24 @@ bool SewingPlayer::Mend() {
     return SewInOrder() && Pull();
 }
 
+bool SewingPlayer::Botch() {
+    while (!manager().isFinished) {
+        const SewingHole* from = LastTaken();
+        const float reach = manager().ActiveLine()->sewingSpine->maxLength;
+        const auto distance = [from](const SewingHole* to) {
+            return glm::distance(to->position(), from->position());
+        };
+        auto holes = Traps(nullptr);
+        std::erase_if(holes, [&](const SewingHole* hole) { return distance(hole) >= reach; });
+        if (holes.empty()) break;
+        SewingHole* next = std::ranges::min(holes, {}, [&](const SewingHole* hole) {
+            return std::pair(from->destinationHole == hole, distance(hole));
+        });
+        if (!Sew(*next) && LastTaken() == from) return false;
+    }
+    return Pull();
+}
+
 bool SewingPlayer::SewInOrder(int count) {
     const auto holes = order();
     for (size_t i = 1; i < holes.size() && count != 0; ++i) {

@@ -33,6 +33,9 @@ public:
 
     /// Sews the rest of the hint's order and pulls, until the level's end begins.
     [[nodiscard]] bool Mend();
+    /// Sews every hole that it can reach, partners last, and pulls until the level ends early. Each
+    /// movable part is left torn, so a toy with three of them is lost.
+    [[nodiscard]] bool Botch();
     /// The next `count` free holes of that order, or all. The finger stays down.
     [[nodiscard]] bool SewInOrder(int count = -1);
     [[nodiscard]] bool Sew(Sewing::SewingHole& hole);
