@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "content/screens/Shortcuts.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/windows/BrovaSpecialLevelWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace Brova;
+
+struct Shape {
+    const char* name;
+    Vec2i size;
+    float notch;
+    float bottomBar;
+};
+
+Rect OnScreen(const UiComponent& piece) {
+    const auto corners = piece.rectTransform().worldCorners();
+    return Rect::FromMinMax(corners[0], corners[2]);
+}
+
+class ScreenShapes : public testing::TestWithParam<std::tuple<Shape, bool>> {
+protected:
+    /// Every button that can be reached, and every panel, is in the free part of the screen, and
+    /// the buttons keep clear of one another.
+    void Check(const char* screen) {
+        SCOPED_TRACE(screen);
+        game.Wait(1.5f);
+        Rect free = Screen::safeArea();
+        for (const Image* image : Scene::current().FindAll<Image>()) {
+            if (image->node().name != "Banner") continue;
+            free = Rect::FromMinMax({0, OnScreen(*image).max().y - 1}, free.max());
+        }
+        const auto expectInside = [&](const UiComponent& piece) {
+            const Rect area = OnScreen(piece);
+            EXPECT_TRUE(free.Contains(area.min()) && free.Contains(area.max()))
+                << piece.node().path();
+        };
+
+        std::vector<const Button*> reachable;
+        for (const Button* button : Scene::current().FindAll<Button>()) {
+            const Node* hit = EventSystem::Raycast(OnScreen(*button).center());
+            if (hit && !hit->FindInParents<Button>()) continue;  // Under a window.
+            expectInside(*button);
+            for (const Button* other : reachable) {
+                EXPECT_FALSE(OnScreen(*button).Overlaps(OnScreen(*other)))
+                    << button->node().path() << " and " << other->node().path();
+            }
+            reachable.push_back(button);
+        }
+        EXPECT_FALSE(reachable.empty());
+
+        for (const Image* image : Scene::current().FindAll<Image>()) {
+            if (image->node().name == "Panel") expectInside(*image);
+        }
+    }
+
+    GameDriver game;
+};
+
+TEST_P(ScreenShapes, NothingOverlapsOrLeavesTheSafeArea) {
+    const auto [shape, withBanner] = GetParam();
+    game.Resize(shape.size.x, shape.size.y);
+    Screen::setSafeArea(Rect::FromMinMax({0, shape.bottomBar}, Screen::size() - Vec2(0, shape.notch)));
+    game.config().showBannerAfterLevel = withBanner ? 0 : 99;
+    game.config().showSkipLevelAfterSeconds = 0;
+    game.config().popupHintStartDelay = 0;
+    game.config().buttonTighting = true;
+    game.JumpToLevel(5);
+    ASSERT_EQ(game.Sees("Banner"), withBanner);
+
+    Check("menu");
+    game.Press("Settings");
+    Check("settings");
+    game.Press("Privacy");
+    game.Press("Got it");
+    game.Press("Close");
+    game.TapToPlay();
+    Check("level");
+    Router().OnRestartPressed();
+    EndLevelWith(game, 2);
+    Check("win");
+    game.Press("Replay");
+    EndLevelWith(game, 0);
+    Check("lose");
+    Router().Show<BrovaSpecialLevelWindow>();
+    Check("bonus offer");
+    Router().ShowTimeIsUpWindow({});
+    Check("time is up");
+    Router().ShowGetCoinsWindow();
+    Check("get coins");
+}
+
+const Shape shapes[] = {{"Classic", {1080, 1920}, 0, 0},
+                        {"SmallWithNotch", {540, 960}, 44, 24},
+                        {"TallWithNotch", {1080, 2520}, 130, 60}};
+
+INSTANTIATE_TEST_SUITE_P(, ScreenShapes, testing::Combine(testing::ValuesIn(shapes), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    std::string(std::get<1>(info.param) ? "AndBanner" : "");
+                         });
+
+}  // namespace
+}  // namespace Testing
