@@ -18,10 +18,10 @@ LevelsSequence SequenceOf(LevelType type) {
     return {type, std::move(references), /*autofill=*/false, std::move(names)};
 }
 
-LevelConfig Describe(LevelType type, std::string name, std::string_view textKey,
-                     std::string_view icon, const Tone& tone) {
+LevelConfig Describe(LevelType type, std::string_view textKey, std::string_view icon,
+                     const Tone& tone) {
     return {.type = type,
-            .name = std::move(name),
+            .name = "No. ",
             .icon = LoadSprite(fmt::format("ui/icons/{}", icon)),
             .color = tone.face,
             .locDescriptionKey = fmt::format("Level_{}_Description", textKey),
@@ -44,13 +44,13 @@ void AddLevelsView(Node& node) {
 void AddLevelsConfig(Node& node) {
     using enum LevelType;
     node.Add<LevelsConfig>().configs = {
-        Describe(Regular, "Toy ", "Regular", "spool", palette::green),
-        Describe(Bonus_Harder, "Big Repair ", "Harder", "bonus-harder", palette::pink),
-        Describe(Bonus_StarChain, "Star Chain ", "StarChain", "bonus-star-chain", palette::plum),
-        Describe(Bonus_SewChain, "Sew Chain ", "SewChain", "bonus-sew-chain", palette::blue),
-        Describe(Bonus_FakeHoles, "Fake Holes ", "FakeHoles", "bonus-fake-holes", palette::gold),
-        Describe(Bonus_DifferentThreads, "Many Threads ", "DifferentThreads",
-                 "bonus-different-threads", palette::green),
+        Describe(Regular, "Regular", "spool", palette::green),
+        Describe(Bonus_Harder, "Harder", "bonus-harder", palette::pink),
+        Describe(Bonus_StarChain, "StarChain", "bonus-star-chain", palette::plum),
+        Describe(Bonus_SewChain, "SewChain", "bonus-sew-chain", palette::blue),
+        Describe(Bonus_FakeHoles, "FakeHoles", "bonus-fake-holes", palette::gold),
+        Describe(Bonus_DifferentThreads, "DifferentThreads", "bonus-different-threads",
+                 palette::green),
     };
 }
 

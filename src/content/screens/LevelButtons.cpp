@@ -36,7 +36,8 @@ T& AddTopButton(Node& area, std::string name, std::string_view icon, Tone tone, 
 /// "50/1250" behind a coin, hidden until the button's script shows it.
 template <class T>
 void AddPriceTag(T& top, Spot spot) {
-    Image& tag = Pill(top, spot, {236, 62}, palette::ivory);
+    Image& tag = Pill(top, spot, {236, 64}, palette::gold.lip);
+    Pill(tag, {}, {228, 56}, palette::ivory);
     Icon(tag, "coin", Left(26), 68);
     top._priceText = Caption(tag, "", Left(98, 1), 38, 68);
     top._priceText->style.align = TextAlign::Right;
@@ -59,7 +60,9 @@ Node& AddVideoBadge(Parent button, Spot spot) {
 }
 
 Button& AddVideoOffer(Parent parent, std::string name, Spot spot) {
-    return IconButton(parent, std::move(name), "video", palette::green, spot, ButtonShape::Mini);
+    Button& button = TextButton(parent, "Free", palette::green, spot, "video", ButtonShape::Mini);
+    button.node().name = std::move(name);
+    return button;
 }
 
 void AddUndo(Node& area) {
@@ -102,7 +105,7 @@ void AddHint(Node& area) {
     tip._countFadeText = FloatingText(tip, TopRight(14, 14), 60, palette::pink);
     AddPriceTag(tip, Center(0, aboveButton));
     tip._adButton = AddVideoOffer(tip, "Hint for video", Center(0, aboveButton));
-    tip._adIcon = tip._adButton->node().children().front();
+    tip._adIcon = tip._adButton->node().FindChild("Row/video");
 }
 
 Button& AddRoundHintButton(Parent parent, std::string name) {
@@ -120,8 +123,9 @@ void AddHintOffer(Node& area) {
 
     offer._unUsedParent = Box(node, "Unused");
     offer._button = AddRoundHintButton(*offer._unUsedParent, "Hint offer");
-    Picture(*offer._button, "controls/ring", Center(0, 8)).color = palette::gold.lip;
+    Picture(*offer._button, "controls/ring", Center(0, 8)).color = palette::ivory;
     offer._progressImage = Picture(*offer._button, "controls/ring", Center(0, 8));
+    offer._progressImage->color = palette::pink.face;
     offer._progressImage->type = ImageType::Filled;
     offer._progressImage->fillMethod = FillMethod::CounterClockwise;
     AddVideoBadge(*offer._button, BottomLeft(18, 34));

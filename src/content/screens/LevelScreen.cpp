@@ -26,32 +26,37 @@ private:
 };
 
 void AddBonusBorders(Node& screen) {
-    Image& frame = Picture(screen, "controls/bonus-borders");
+    Image& frame = Picture(FreeArea(screen), "controls/bonus-borders");
     frame.rectTransform().Stretch();
     frame.node().Add<BonusBorders>();
 }
 
 Vec2 FigureOfEight(float share) {
     const float angle = 2 * pi * share;
-    return {170 * std::sin(angle), 58 * std::sin(2 * angle)};
+    return Vec2(-140, 8) + Vec2(60 * std::sin(angle), 22 * std::sin(2 * angle));
 }
 
 void AddDragHint(Node& screen) {
-    Node& node = Box(screen, "DragHint", Center(0, -500));
+    Image& tag = Pill(FreeArea(screen), Bottom(312), {500, 108}, palette::dusk.WithAlpha(0.62f));
+    Node& node = tag.node();
+    node.name = "DragHint";
     auto& hint = node.Add<SimpleTutorial>();
+    Label& words = Caption(node, "Drag to sew", Center(84, 2), 46, 280);
+    words.color = Color::white;
+    hint._graphics = {tag, words};
 
-    constexpr int dots = 30;
+    constexpr int dots = 22;
     for (int i = 0; i < dots; ++i) {
-        const Vec2 place = FigureOfEight((float(i) + 0.5f) / dots);
-        Image& dot = Picture(node, "sewing/guide-dot", Center(place.x, place.y), Vec2(22));
-        dot.color.a = 0.85f;
+        const Vec2 place = FigureOfEight(float(i) / dots);
+        Image& dot = Picture(node, "controls/circle", Center(place.x, place.y), Vec2(8));
+        dot.color = palette::sun;
         hint._graphics.emplace_back(dot);
     }
 
     Node& fingertip = Box(node, "Fingertip");
     Loop(fingertip, 3,
          [](Node& tip, float share) { RectOf(tip).setAnchoredPosition(FigureOfEight(share)); });
-    Image& hand = Picture(fingertip, "hands/plain", {}, {158, 173});
+    Image& hand = Picture(fingertip, "hands/plain", {}, {106, 115});
     hand.rectTransform().setPivot(hand.sprite->pivot);
     hint._graphics.emplace_back(hand);
 }

@@ -26,12 +26,18 @@ void BuildMainMenu(Node& windows) {
 
     menu.levelText = Plate(area, Top(topBarLine));
     PopIn(*menu.levelText->node().parent());
-    Node& kind = Row(area, Top(topBarLine + 112), 8);
-    PopIn(kind, 0.1f);
-    menu._levelIcon = Icon(kind, "", {}, 96);
-    menu._difficulityLabel = DifficultyChips(kind, {});
-    menu._hintText = Title(area, "", Top(topBarLine + 216), 46, palette::shadow, 880);
-    FadeIn(*menu._hintText, 0.2f);
+    menu._levelIcon = Icon(area, "", Top(topBarLine - 6, -272), 128);
+    PopIn(*menu._levelIcon, 0.1f);
+    Sway(*menu._levelIcon, 5, 3.2f);
+    menu._difficulityLabel = DifficultyChips(area, Top(topBarLine + 100));
+    PopIn(*menu._difficulityLabel, 0.1f);
+
+    // On one node, so that the menu shows and hides the text and its ground together.
+    Image& ground = Pill(area, Top(topBarLine + 186), {800, 80}, palette::dusk.WithAlpha(0.62f));
+    menu._hintText = ground.node().Add<Label>();
+    menu._hintText->style = {.size = 42, .minSize = 28, .wrap = false};
+    menu._hintText->margin = {30, 0, 30, 4};
+    FadeIn(ground, 0.2f);
 
     // The corners beside it are for the entries to the shop and the wheel.
     menu.playButton = TextButton(area, "Play", palette::green, Bottom(122), "play");

@@ -95,10 +95,10 @@ void BuildBonusOfferWindow(Node& windows) {
     auto& view = window.node().Add<BonusKindView>();
     view.icon = AddPrize(panel, "", 360, Top(335));
     Sway(*view.icon, 4, 2.6f);
-    window._levelName = Chip(panel, Top(510), "", palette::gold, 240);
+    window._levelName = Chip(panel, Top(510), "", palette::gold, 200);
     view.kind = Title(panel, "", Top(610), 76, palette::plum.lip, 720);
     window._description = Paragraph(panel, "", Top(700), {760, 70}, 42);
-    CoinAmount(panel, Top(795), "X5 reward", 62);
+    CoinAmount(panel, Top(795), "5 times the coins!", 56);
 
     window.playButton = AddOffer(panel, "Play bonus");
     window.playFreeButton =

@@ -48,10 +48,10 @@ VideoCard& BuildRewarded(Node& screen) {
 Card& BuildPrivacy(Node& screen) {
     auto& card = AddCard<Card>(screen, "PrivacyScreen");
     Backdrop(card, "win");
-    const auto [panel, title] = Dialog(card, "", 1360, palette::plum, Dimming::None);
+    const auto [panel, title] = Dialog(card, "", 1280, palette::plum, Dimming::None);
     Localized(title, "Privacy_Title");
     Medallion(panel, "privacy", Top(250), 190);
-    Localized(Paragraph(panel, "", Top(715), {720, 680}, 42), "Privacy_Text");
+    Localized(Paragraph(panel, "", Top(680), {720, 600}, 42), "Privacy_Text");
     card.closeButton = TextButton(panel, "Got it", palette::green, Bottom(190));
     card.closeButton->node().name = "Close privacy";
     return card;

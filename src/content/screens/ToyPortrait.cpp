@@ -3,44 +3,35 @@
 #include "content/levels/Depths.h"
 #include "content/ui/Pictures.h"
 #include "engine/render/Texture.h"
-#include "sewing/level/SewingManager.h"
-#include "sewing/toy/SewingHole.h"
+#include "sewing/chains/StarChainImage.h"
+#include "sewing/chains/StarChainManager.h"
 #include "sewing/toy/SewingToy.h"
 
 namespace Brova::Content {
 namespace {
 
-Bounds AroundHoles(const SewingManager& level) {
-    constexpr float margin = 1.5f;
-    Vec3 min(0);
-    Vec3 max(0);
-    for (const Ref<SewingHole>& hole : level.holes) {
-        min = glm::min(min, hole->node().position());
-        max = glm::max(max, hole->node().position());
+Bounds SubjectOf(const SewingManager& level) {
+    if (const auto* chain = dynamic_cast<const StarChainManager*>(&level)) {
+        return chain->levelImage->colorImage->bounds();
     }
-    return Bounds::FromMinMax(min - margin, max + margin);
+    return level.toy->CalcBounds();
 }
 
 }  // namespace
 
 ToyPortrait& ToyPortrait::Create(Parent parent, Spot spot, Vec2 size) {
-    Image& sky = Rounded(parent, spot, size - Vec2(80, 20), Color::FromHex(0x2F2260));
-    auto& portrait = Picture(parent, "", spot, size).node().Add<ToyPortrait>();
-    portrait.nightSky = sky.node();
-    return portrait;
+    return Picture(parent, "", spot, size).node().Add<ToyPortrait>();
 }
 
 void ToyPortrait::OnEnable() {
     auto& image = node().Get<Image>();
     const Ref<SewingManager> level = SewingManager::instance;
-    const bool hasToy = level && level->toy && level->toy->PartsCount() > 0;
     image.setEnabled(bool(level));
-    nightSky->SetActive(level && !hasToy);
     if (!level) return;
 
     const Vec2 size = image.rectTransform().size();
     const Vec2i pixels = glm::max(size * Canvas::overlayScale(), 1.f);
-    const Bounds subject = hasToy ? level->toy->CalcBounds() : AroundHoles(*level);
+    const Bounds subject = SubjectOf(*level);
 
     // Under the level's camera, so that it goes with the level.
     Node& holder = level->camera->node().AddChild("PortraitCamera");

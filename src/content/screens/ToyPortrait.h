@@ -11,9 +11,6 @@ class ToyPortrait : public Component {
 public:
     static ToyPortrait& Create(Parent parent, Spot spot, Vec2 size);
 
-    /// Behind the picture of a level that has no toy: stars need the night.
-    Ref<Node> nightSky;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "content/screens/ToyPortrait.h"
 #include "content/screens/WindowBuilders.h"
 #include "content/ui/Pieces.h"
+#include "engine/core/Time.h"
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaWinLevelWindow.h"
 #include "game/windows/WinActiveRV.h"
@@ -12,6 +13,36 @@ namespace {
 constexpr float panelHeight = 1360;
 constexpr float cardHeight = 1720;  // The panel, and the stars above it.
 constexpr float rewardLine = 590;   // From the panel's bottom.
+
+/// Brings the toy and its reward into the room that the buttons leave when the payout begins.
+class Encore : public Component {
+public:
+    Ref<Node> buttons;
+
+protected:
+    void OnEnable() override {
+        buttonsSeen_ = false;
+        progress_ = 0;
+        Pose();
+    }
+
+    void OnFrame() override {
+        buttonsSeen_ |= buttons->active();
+        if (!buttonsSeen_ || buttons->active() || progress_ >= 1) return;
+        progress_ = Clamp01(progress_ + Time::realDeltaTime() / 0.45f);
+        Pose();
+    }
+
+private:
+    void Pose() {
+        const float share = Eased(Ease::OutCubic, progress_);
+        RectOf(node()).setAnchoredPosition({0, -250 * share});
+        node().setLocalScale(1 + 0.14f * share);
+    }
+
+    bool buttonsSeen_ = false;
+    float progress_ = 0;
+};
 
 StarView& AddStar(Node& stars, Spot spot, float size, float tilt) {
     Node& slot = Icon(stars, "star-empty", spot, size).node();
@@ -137,17 +168,19 @@ void BuildWinWindow(Node& windows) {
     PopIn(card);
 
     Node& panel = Panel(card, Bottom(panelHeight / 2), panelHeight);
-    const Spot stage = Top(416);
-    Sunburst(panel, stage, 780);
-    Twinkles(panel, stage, {700, 480});
-    ToyPortrait::Create(panel, stage, {780, 570});
+    Node& stage = Sheet(panel, "Stage");
+    const Spot toy = Top(416);
+    Sunburst(stage, toy, 740);
+    Twinkles(stage, toy, {660, 480});
+    ToyPortrait::Create(stage, toy, {720, 570});
+    window.rewardView = AddReward(stage);
 
     window.shownTextLabel = Ribbon(card, Top(cardHeight - panelHeight + 40));
     window._difficultyLabel = DifficultyChips(card, Top(cardHeight - panelHeight + 76));
     AddStars(window, card);
-    window.rewardView = AddReward(panel);
     AddButtons(window, panel);
-    window._multiplierFadeText = FloatingText(panel, Bottom(rewardLine - 150), 150, palette::pink);
+    stage.Add<Encore>().buttons = window.buttonsParent;
+    window._multiplierFadeText = FloatingText(panel, Bottom(170), 130, palette::pink);
 }
 
 }  // namespace Brova::Content

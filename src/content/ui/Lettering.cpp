@@ -44,7 +44,9 @@ Label& Localized(Label& label, std::string key) {
 
 Label& Ribbon(Parent parent, Spot spot, std::string text, Tone tone) {
     Image& ribbon = Picture(parent, fmt::format("controls/ribbon-{}", tone.name), spot);
-    return Title(ribbon, std::move(text), Center(0, 52), 78, tone.lip, 700);
+    Label& title = Title(ribbon, std::move(text), Center(0, 60), 76, tone.lip, 720);
+    title.paint.arch = 34;  // The ribbon's own curve.
+    return title;
 }
 
 Label& Plate(Parent parent, Spot spot, std::string text, Tone tone) {
@@ -69,7 +71,7 @@ Label& Badge(Parent parent, Spot spot, std::string text) {
 Label& CoinAmount(Parent parent, Spot spot, std::string text, float size) {
     Node& row = Row(parent, spot, size * 0.18f);
     Icon(row, "coin", {}, size * 1.12f);
-    Label& amount = Title(row, std::move(text), {}, size, palette::gold.lip);
+    Label& amount = Title(row, std::move(text), {}, size, palette::amber);
     amount.color = palette::sun;
     return amount;
 }

@@ -28,6 +28,9 @@ inline constexpr Color cocoa = Color::FromHex(0x7B4B3B);  ///< Text on ivory.
 inline constexpr Color sand = Color::FromHex(0xE3C49A);   ///< Lines on ivory.
 inline constexpr Color ivory = Color::FromHex(0xFFF6E4);
 inline constexpr Color sun = Color::FromHex(0xFFE070);
+inline constexpr Color amber = Color::FromHex(0x984C0C);  ///< Outlines golden text on ivory.
+inline constexpr Color dusk =
+    Color::FromHex(0x341552);  ///< Dims what lies under a window or a text.
 inline constexpr Color teal = Color::FromHex(0x3FB3AC);
 inline constexpr Color deepTeal = Color::FromHex(0x1F7A78);
 inline constexpr Color shadow = Color::FromHex(0x4A1F35);

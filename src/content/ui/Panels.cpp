@@ -41,7 +41,7 @@ std::string_view PanelPath(Vec2 size) {
 
 Image& Dimmer(Parent screen) {
     auto& dimmer = Sheet(screen, "Dimmer").Add<Image>();
-    dimmer.color = Color::FromHex(0x35152F, 0.78f);
+    dimmer.color = palette::dusk.WithAlpha(0.82f);
     FadeIn(dimmer);
     return dimmer;
 }

@@ -87,14 +87,17 @@ ParticleEmitter& Twinkles(Parent parent, Spot spot, Vec2 area) {
 
 ParticleEmitter& Confetti(Parent screen) {
     ParticleEmitter& emitter =
-        Particles(screen, Top(-40), {"confetti", "confetti", "heart", "button"});
+        Particles(screen, Center(0, 200), {"confetti", "confetti", "heart", "button"});
     emitter.loop = true;
-    emitter.rate = 9;
-    emitter.area = {1080, 0};
+    emitter.duration = 3;
+    emitter.rate = 14;
+    emitter.bursts = {{0, 30}};
+    emitter.area = {1080, 2500};
     emitter.direction = -90;
-    emitter.spread = 14;
-    emitter.speed = {260, 620};
-    emitter.lifetime = 7;
+    emitter.spread = 24;
+    emitter.speed = {90, 240};
+    emitter.lifetime = {2.5f, 4.5f};
+    emitter.sizeOverLife = {{0, 0}, {0.12f, 1}, {1, 1}};
     emitter.size = {34, 56};
     emitter.rotation = {0, 360};
     emitter.spin = {-140, 140};

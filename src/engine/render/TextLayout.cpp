@@ -24,6 +24,14 @@ float Advance(Font& font, char32_t character) {
     return character < U' ' ? 0 : font.Advance(character);
 }
 
+/// Lowers the corners onto a parabola that is `arch` deep at `halfWidth` from its middle.
+void Bend(std::span<Vertex> corners, float middle, float halfWidth, float arch) {
+    for (Vertex& corner : corners) {
+        const float side = (corner.position.x - middle) / halfWidth;
+        corner.position.y -= arch * side * side;
+    }
+}
+
 }  // namespace
 
 void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -152,14 +160,14 @@ void TextLayout::Draw(Batcher& batcher, Vec2 origin, const TextPaint& paint) con
         Color color = paint.outlineColor;
         color.a *= paint.color.a * paint.color.a;
         const float spread = std::max(paint.outline, paint.weight);
-        if (paint.lip > 0) DrawLayer(batcher, origin, color, false, spread, paint.lip);
-        if (paint.outline > 0) DrawLayer(batcher, origin, color, false, spread, 0);
+        if (paint.lip > 0) DrawLayer(batcher, origin, color, false, spread, paint.lip, paint.arch);
+        if (paint.outline > 0) DrawLayer(batcher, origin, color, false, spread, 0, paint.arch);
     }
-    DrawLayer(batcher, origin, paint.color, true, paint.weight, 0);
+    DrawLayer(batcher, origin, paint.color, true, paint.weight, 0, paint.arch);
 }
 
 void TextLayout::DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bool isFace,
-                           float spread, float drop) const {
+                           float spread, float drop, float arch) const {
     Font& face = font();
     const float pixel = batcher.PixelSize(Vec3(origin, 0));
     const Pixel plainInk = Pixel::From(color);
@@ -188,10 +196,11 @@ void TextLayout::DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bo
         const Vec2 uvMin = picture.uvMin + uvUnused;
         const Vec2 uvMax = picture.uvMax - uvUnused;
         const float level = Font::LevelAt(edge);
-        const std::array<Vertex, 4> corners{{{{min.x, min.y, 0}, uvMin, ink, level},
-                                             {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, ink, level},
-                                             {{max.x, max.y, 0}, uvMax, ink, level},
-                                             {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, ink, level}}};
+        std::array<Vertex, 4> corners{{{{min.x, min.y, 0}, uvMin, ink, level},
+                                       {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, ink, level},
+                                       {{max.x, max.y, 0}, uvMax, ink, level},
+                                       {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, ink, level}}};
+        if (arch != 0 && box_.x > 0) Bend(corners, origin.x + box_.x / 2, box_.x / 2, arch);
         batcher.DrawQuad(corners, &face.atlas(), &face.material());
     }
 }

@@ -40,6 +40,8 @@ struct TextPaint {
     float outline = 0;        // At most 0.15.
     float lip = 0;            // How far below the outline is repeated.
     Color outlineColor{0, 0, 0, 1};
+    /// Bends the lines into an arch: the box's two ends hang this many units below its middle.
+    float arch = 0;
 
     /// The game's display lettering: a fattened face over an outline with a lip.
     static TextPaint Outlined(const Color& face, const Color& outline) {
@@ -85,7 +87,7 @@ private:
     bool Fits() const;
     void Place();
     void DrawLayer(Batcher& batcher, Vec2 origin, const Color& color, bool isFace, float spread,
-                   float drop) const;
+                   float drop, float arch) const;
 
     std::string text_;
     TextStyle style_;

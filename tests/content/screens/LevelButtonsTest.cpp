@@ -138,8 +138,9 @@ TEST_F(LevelButtons, TheHintOfferLeavesComesBackAndStaysOnceUsed) {
     game.Wait(14);
     game.Press("Hint offer");
     game.WatchVideo();
-    game.Wait(8);
+    game.Step(2);
     EXPECT_TRUE(SewingHelp::instance->visible);
+    game.Wait(8);
     EXPECT_EQ(tips().TipsCount(), 3);
     game.Press("Hint again");
     EXPECT_FALSE(game.showsAd());

@@ -67,7 +67,8 @@ protected:
 TEST_P(ScreenShapes, NothingOverlapsOrLeavesTheSafeArea) {
     const auto [shape, withBanner] = GetParam();
     game.Resize(shape.size.x, shape.size.y);
-    Screen::setSafeArea(Rect::FromMinMax({0, shape.bottomBar}, Screen::size() - Vec2(0, shape.notch)));
+    Screen::setSafeArea(
+        Rect::FromMinMax({0, shape.bottomBar}, Screen::size() - Vec2(0, shape.notch)));
     game.config().showBannerAfterLevel = withBanner ? 0 : 99;
     game.config().showSkipLevelAfterSeconds = 0;
     game.config().popupHintStartDelay = 0;
@@ -101,7 +102,8 @@ const Shape shapes[] = {{"Classic", {1080, 1920}, 0, 0},
                         {"SmallWithNotch", {540, 960}, 44, 24},
                         {"TallWithNotch", {1080, 2520}, 130, 60}};
 
-INSTANTIATE_TEST_SUITE_P(, ScreenShapes, testing::Combine(testing::ValuesIn(shapes), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, ScreenShapes,
+                         testing::Combine(testing::ValuesIn(shapes), testing::Bool()),
                          [](const auto& info) {
                              return std::get<0>(info.param).name +
                                     std::string(std::get<1>(info.param) ? "AndBanner" : "");

@@ -91,7 +91,8 @@ TEST(WinWindow, PaysTheMultiplierThatTheArrowStoppedOn) {
 
     // The bar starts on the multiplier that it ended on, but with another reward.
     EndLevelWith(game, 1);
-    game.Await("the bar's start", [&] { return game.Sees("Claim X2"); }, 0.5f);
+    game.Await(
+        "the bar's start", [&] { return game.Sees("Claim X2"); }, 0.5f);
     EXPECT_TRUE(game.Sees("38"));
 }
 
