@@ -1,6 +1,7 @@
 """A private X display, and programs that run on it."""
 
 import ctypes
+import itertools
 import os
 import subprocess
 import tempfile
@@ -10,6 +11,7 @@ from pathlib import Path
 from PIL import ImageGrab
 
 PATIENCE = 60  # Seconds; only a failing test waits that long.
+DRAG_STEPS = 6
 LEAK_OPTIONS = f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}:print_suppressions=0"
 
 
@@ -88,6 +90,22 @@ class Program:
 
     def click(self, x, y, button=1):
         self.desktop.xdotool("mousemove", "--window", self.window, x, y, "click", button)
+
+    def drag(self, points, width, height):
+        """Through the points in short steps. After each it waits for the picture to change, so
+        that a slow machine cuts no corner."""
+        def move(*action):
+            before = self.picture(width, height)
+            self.desktop.xdotool(*action)
+            self.wait_for("a new frame", lambda: self.picture(width, height) != before)
+
+        move("mousemove", "--window", self.window, *points[0], "mousedown", 1)
+        for (x0, y0), (x1, y1) in itertools.pairwise(points):
+            for step in range(1, DRAG_STEPS + 1):
+                share = step / DRAG_STEPS
+                move("mousemove", "--window", self.window,
+                     round(x0 + (x1 - x0) * share), round(y0 + (y1 - y0) * share))
+        self.desktop.xdotool("mouseup", 1)
 
     def picture(self, width, height):
         return ImageGrab.grab((0, 0, width, height), xdisplay=self.desktop.name)

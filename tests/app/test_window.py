@@ -1,5 +1,9 @@
 """The programs in $BROVA_BUILD_DIR, run as a player runs them."""
 
+import cmath
+import itertools
+import json
+import math
 import os
 import shutil
 import signal
@@ -13,6 +17,24 @@ from desktop import PATIENCE, Desktop, Program
 GAME = Path(os.environ["BROVA_BUILD_DIR"], "brova")
 PROBE = GAME.with_name("window_probe")
 RED, BLACK = (255, 0, 0), (0, 0, 0)
+NO_THANKS = (270, 832)
+
+
+def path_through_first_level():
+    """From hole to hole, in pixels of a 540 x 960 window."""
+    levels = GAME.parent.parent / "assets" / "levels"
+    name = json.loads((levels / "order.json").read_text())["regular"][0]
+    level = json.loads((levels / f"{name}.json").read_text())
+    parts = {part["name"]: part for part in level["parts"]}
+    places = {}
+    for hole in level["holes"]:
+        part = parts[hole["part"]]
+        turn = cmath.rect(1, math.radians(part["tornAngle"]))
+        places[hole["name"]] = complex(*part["tornPosition"]) + complex(*hole["position"]) * turn
+    holes = [places[name] for name in level["order"]]
+    # A hole takes the thread once it has been fed that far, so the hand goes a little beyond each.
+    path = holes[:1] + [to + 0.7 * (to - at) / abs(to - at) for at, to in itertools.pairwise(holes)]
+    return [(round(270 + 32 * point.real), round(480 - 32 * point.imag)) for point in path]
 
 
 class OnADesktop(unittest.TestCase):
@@ -64,17 +86,22 @@ class Window(OnADesktop):
 
 
 class Game(OnADesktop):
-    def test_draws_takes_a_click_and_closes_without_an_audio_device(self):
+    def test_the_first_level_is_won_with_the_mouse_without_an_audio_device(self):
+        events = self.folder / "brova" / "events.jsonl"
         with Program(self.desktop, [GAME, "--size", "540x960"], XDG_DATA_HOME=str(self.folder),
                      SDL_AUDIODRIVER="none") as game:
-            game.wait_for("a picture", lambda: game.picture(540, 960).getcolors(64) is None)
-            before = game.picture(540, 960)
-            game.click(270, 780)
-            game.wait_for("a change", lambda: game.picture(540, 960) != before)
+            game.wait_for_line("---Show Main Menu")
+            game.wait_for("the start", lambda: game.click(10, 480) or "---StartLevel" in game.log())
+            game.drag(path_through_first_level(), 540, 960)
+            game.wait_for("the win", lambda: game.click(*NO_THANKS) or "levelFinished" in events.read_text())
+            game.wait_for("the next menu", lambda: game.log().count("---Show Main Menu") == 2)
             game.close_window()
             self.assertEqual(game.exit_code(), 0, game.log())
             self.assertEqual([line for line in game.log() if line.startswith(("error", "exception"))], [])
-            self.assertTrue((self.folder / "brova").is_dir())
+
+        finish = json.loads(events.read_text().splitlines()[1])
+        self.assertEqual((finish["level"], finish["score"]), ("1", 3))
+        self.assertTrue((self.folder / "brova" / "SaveWorld.dat").is_file())
 
     def test_refuses_to_start_with_one_line_that_names_the_cause(self):
         without_assets = self.folder / "bin" / "brova"

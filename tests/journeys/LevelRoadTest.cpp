@@ -38,14 +38,10 @@ void PlayToTheFirstBonusOffer(GameDriver& game) {
                                                "Ad:FS:winLevel_fs_beforeShown", "finish 4 3"));
 }
 
-/// No stitch joins a pair, so all three loose parts stay torn.
-void BotchTheCactus(GameDriver& game) {
+void PlayToLoss(GameDriver& game) {
     game.TapToPlay();
     Testing::SewingPlayer player(game);
-    const std::vector<std::string> holes{"body.a", "body.b", "left.a",  "left.b",
-                                         "body.c", "body.d", "pot.c",   "pot.d",
-                                         "body.e", "body.f", "right.e", "right.f"};
-    ASSERT_TRUE(player.Sew(holes) && player.Pull()) << player.problem();
+    ASSERT_TRUE(player.Botch()) << player.problem();
     game.WaitFor<BrovaLoseLevelWindow>();
 }
 
@@ -109,16 +105,17 @@ TEST(LevelRoad, ThroughLevelFiveWithTheBonusLevelDeclinedAndInterstitialsUnpaced
 }
 
 TEST(LevelRoad, ALossIsRestartedOrSkipped) {
+    // It takes three torn parts to lose, and the cactus has them.
     GameDriver game(R"({"BonusLevelConfig": {"Period": 1},
         "LevelsOrderConfig": {"IsEnabled": true, "Order": "bear,bear,bear,cactus,whale"}})");
     game.JumpToLevel(3);
-    BotchTheCactus(game);
+    PlayToLoss(game);
     game.Press("Try again");
     game.WaitForMenu();
     EXPECT_EQ(game.levelName(), RegularLevel(3));
     EXPECT_THAT(game.TakeEvents(), ElementsAre("start 4", "Ad:FS:loseLevel_restart_fs"));
 
-    BotchTheCactus(game);
+    PlayToLoss(game);
     game.Press("Skip level");
     game.CloseAd();
     EXPECT_TRUE(game.Shows<BrovaLoseLevelWindow>());
