@@ -4,6 +4,8 @@
 #include "game/levels/BrovaLevelsController.h"
 #include "game/money/BrovaMoneyController.h"
 #include "game/money/BrovaMoneySoakEffect.h"
+#include "rewards/skins/SkinControllers.h"
+#include "rewards/skins/SkinFamilies.h"
 #include "sewing/hints/BrovaTipsCountController.h"
 #include "toolkit/ECSGame/data/IdsController.h"
 #include "toolkit/ECSGame/money/PlayerController.h"
@@ -15,6 +17,11 @@ namespace Brova {
 void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(tipsCount);
     list.Add(levels);
+    list.Add(moneySkin);
+    list.Add(progressSkin);
+    list.Add(lineSkinController);
+    list.Add(handSkinController);
+    list.Add(backgroundSkinController);
     list.Add<DurableProcessSystem>();
     list.Add<IdsController>();
     list.Add<PlayerController>();

@@ -5,15 +5,25 @@
 
 namespace Brova {
 
+class BackgroundSkinController;
 class BrovaLevelsController;
 class BrovaMoneyController;
+class BrovaMoneySkinController;
+class BrovaProgressSkinController;
 class BrovaTipsCountController;
+class HandSkinController;
+class LineSkinController;
 
 /// Owns the game's controllers, and with them all saved state.
 class BrovaRoot : public GameRootOf<BrovaRoot> {
 public:
     Ref<BrovaLevelsController> levels;
     Ref<BrovaMoneyController> money;
+    Ref<BrovaMoneySkinController> moneySkin;
+    Ref<BrovaProgressSkinController> progressSkin;
+    Ref<LineSkinController> lineSkinController;
+    Ref<HandSkinController> handSkinController;
+    Ref<BackgroundSkinController> backgroundSkinController;
     Ref<BrovaTipsCountController> tipsCount;
 
 protected:

@@ -4,6 +4,7 @@
 #include "game/BrovaGeneralConfig.h"
 #include "game/levels/LevelsConfig.h"
 #include "game/money/BrovaMoneyConfig.h"
+#include "rewards/skins/SkinFamilies.h"
 #include "services/remote/RemoteItems.h"
 #include "sewing/SewingTypes.h"
 
@@ -23,6 +24,14 @@ void RegisterBalanceConfigs() {
         .Field("levelWinMoney2", &BrovaMoneyConfig::levelWinMoney2)
         .Field("levelWinMoney3", &BrovaMoneyConfig::levelWinMoney3)
         .Field("levelWinMoneyCoef", &BrovaMoneyConfig::levelWinMoneyCoef);
+    RegisterClass<BrovaMoneySkinConfig>("Brova.BrovaMoneySkinConfig")
+        .Extends<BalanceSettings>()
+        .Field("priceBase", &BrovaMoneySkinConfig::priceBase)
+        .Field("priceMul", &BrovaMoneySkinConfig::priceMul);
+    RegisterClass<BrovaProgressSkinConfig>("Brova.BrovaProgressSkinConfig")
+        .Extends<BalanceSettings>()
+        .Field("percentsPerLevelMin", &BrovaProgressSkinConfig::percentsPerLevelMin)
+        .Field("percentsPerLevelMax", &BrovaProgressSkinConfig::percentsPerLevelMax);
     RegisterClass<LevelConfig>("Brova.LevelConfig")
         .Field("type", &LevelConfig::type)
         .Field("name", &LevelConfig::name)

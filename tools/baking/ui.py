@@ -1,5 +1,7 @@
 """Bakes each drawing under assets/ui to a sprite."""
 
+import re
+
 from . import svg
 from .errors import BakeError
 from .job import Job
@@ -16,11 +18,22 @@ def jobs(assets):
     for path in sorted((assets / "ui").rglob("*.svg")):
         if path != kit:
             name = path.relative_to(assets).with_suffix("").as_posix()
-            yield Job(name, bake_sprite, (path, *shared), code=("ui.py", "svg.py", "sprites.py"))
+            inputs = (path, *shared, *included_by(path))
+            yield Job(name, bake_sprite, inputs, code=("ui.py", "svg.py", "sprites.py"))
 
 
-def bake_sprite(name, path, kit=None):
+def included_by(path):
+    """The drawings named by `<g data-include="../other.svg"/>`, which takes on their contents."""
+    for link in re.findall(r'data-include="([^"]+)"', path.read_text(errors="replace")):
+        if not (path.parent / link).is_file():
+            raise BakeError(f"{path}: there is no {link} to include")
+        yield path.parent / link
+
+
+def bake_sprite(name, path, kit=None, *_included):
     root = svg.load(path)
+    for group in root.findall(".//*[@data-include]"):
+        group.extend(svg.load(path.parent / group.get("data-include")))
     description = describe(root, path)
     width, height = description["size"]
     (density,) = svg.numbers(root, "data-density", 1, path) or (1,)

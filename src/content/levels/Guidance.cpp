@@ -2,6 +2,7 @@
 
 #include "content/levels/Depths.h"
 #include "content/levels/Pieces.h"
+#include "content/skins/LevelSkins.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "sewing/hints/SewingHelp.h"
@@ -52,7 +53,9 @@ SewingTutorial& AddGuide(Node& level, Camera& camera, const std::vector<Ref<Sewi
 
     guide.arrow = node.AddChild("Hand");
     guide.arrow->setLocalScale(0.7f);
-    guide.arrow->Add<SpriteRenderer>().sprite = LoadSprite("ui/hands/plain");
+    auto& hand = guide.arrow->Add<SpriteRenderer>();
+    hand.sprite = LoadSprite("ui/hands/plain");
+    FollowHandSkin(hand);
     return guide;
 }
 

@@ -9,6 +9,7 @@
 #include "content/levels/Tips.h"
 #include "content/levels/ToyBuilder.h"
 #include "content/levels/looks/WidthFit.h"
+#include "content/skins/LevelSkins.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/PostProcess.h"
@@ -46,7 +47,7 @@ Camera& AddCamera(Node& level) {
 }
 
 /// The picture has mirror images all round it, for the cameras that move.
-void AddBackground(Node& level, const std::string& picture) {
+MeshRenderer& AddBackground(Node& level, const std::string& picture) {
     const auto sprite = LoadSprite("ui/backgrounds/" + picture);
     auto mesh = std::make_shared<Mesh>();
     constexpr uint32_t side = 4;
@@ -62,8 +63,8 @@ void AddBackground(Node& level, const std::string& picture) {
     }
     auto& background = AddAt(level, "Background", {0, 0, depth::background}).Add<MeshRenderer>();
     background.mesh = std::move(mesh);
-    background.material = Material(Material::defaultShader, sprite->texture);
-    background.material.blend = BlendMode::Opaque;
+    background.material = BackgroundMaterial("backgrounds/" + picture);
+    return background;
 }
 
 void AddLineConfig(Node& node, const LevelDescription& description) {
@@ -109,6 +110,8 @@ void AddSewing(Node& level, Camera& camera, const LevelDescription& description)
     // Only a needle that is pushed through takes the thread behind the toy, and out of sight.
     manager.swichLineIsFront = GameConfig::instance && GameConfig::instance->needleVisible;
     SetUpEnding(manager, level);
+    // The colours of its threads are what such a level is about.
+    if (description.threads.empty()) FollowThreadSkin(manager);
 
     const BuiltToy built = AddToy(level, description);
     manager.toy = built.toy;
@@ -153,7 +156,7 @@ Node& BuildLevel(const LevelDescription& description) {
         AddBackground(level, "night-sky");
         AddStarChain(level, *game.camera, description);
     } else {
-        AddBackground(level, "workshop");
+        FollowBackgroundSkin(AddBackground(level, "workshop"), "backgrounds/night-sky");
         AddSewing(level, *game.camera, description);
     }
     return level;

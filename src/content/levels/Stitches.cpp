@@ -9,8 +9,6 @@
 namespace Brova::Content {
 namespace {
 
-constexpr float yarnWidth = 0.28f;
-constexpr float wideWidth = 0.42f;
 constexpr float closedCurveWidth = 0.15f;  // What the renderer gives a closed stitch.
 constexpr float skinLength = 10;           // The level replaces it with its own.
 
@@ -19,8 +17,8 @@ constexpr float Tiling(float width) {
     return 1 / (4 * width);
 }
 
-Material ThreadMaterial(const char* picture, const char* shader = "Sewing/Thread") {
-    Material material(shader, LoadTexture(std::string("ui/sewing/thread-") + picture));
+Material ThreadMaterial(const std::string& picture, const char* shader = "Sewing/Thread") {
+    Material material(shader, LoadTexture("ui/sewing/thread-" + picture));
     material.lit = true;
     return material;
 }
@@ -65,35 +63,31 @@ ThreadRenderer& BuildStitch(Material material, float width, float length) {
     return renderer;
 }
 
-LineSkin SkinWith(const SewingThreadLineRenderer& renderer, std::uint32_t headColor) {
-    return {.lineMaterial = renderer.node().Get<LineRenderer>().material,
-            .linePrefab = renderer.node().Get<SewingLinePainter>(),
-            .overrideHeadColor = true,
-            .headColor = Color::FromHex(headColor)};
+template <class ThreadRenderer>
+ThreadRenderer& DressStitch(LineSkin& skin, const ThreadLook& look) {
+    auto& renderer = BuildStitch<ThreadRenderer>(skin.lineMaterial, look.width, skinLength);
+    skin.linePrefab = renderer.node().template Get<SewingLinePainter>();
+    return renderer;
 }
 
-LineSkin RainbowSkin() {
-    auto& renderer =
-        BuildStitch<SewingRainbowLineRenderer>(ThreadMaterial("rainbow"), yarnWidth, skinLength);
-    renderer.rainbowTextureTiling = Tiling(yarnWidth) / 2;
+void DressRainbow(LineSkin& skin, const ThreadLook& look) {
+    skin.lineMaterial.shader = "Sewing/Rainbow";
+    auto& renderer = DressStitch<SewingRainbowLineRenderer>(skin, look);
+    renderer.rainbowTextureTiling = look.tiling();
     renderer.speed = -0.35f;
-    return SkinWith(renderer, 0xFFD95A);
 }
 
-LineSkin LaserSkin() {
-    Material material = ThreadMaterial("laser", "Sewing/Laser");
-    material.SetTexture("_SecondTex", LoadTexture("ui/sewing/thread-laser-second"));
-    material.setColor(Color::FromHex(0xFF3DA6));
-    auto& renderer = BuildStitch<SewingLaserRayLineRenderer>(material, wideWidth, skinLength);
-    renderer.rainbowTextureTiling = Tiling(wideWidth);
+void DressLaser(LineSkin& skin, const ThreadLook& look) {
+    skin.usePostProcessing = true;
+    skin.lineMaterial.shader = "Sewing/Laser";
+    skin.lineMaterial.SetTexture("_SecondTex",
+                                 LoadTexture("ui/sewing/thread-" + look.picture + "-second"));
+    auto& renderer = DressStitch<SewingLaserRayLineRenderer>(skin, look);
+    renderer.rainbowTextureTiling = look.tiling();
     renderer.rainbowTextureOffsetY = 0;
     renderer.speed = -1.6f;
     renderer.speed2 = 0.9f;
     renderer.node().Get<LineRenderer>().shadowColor = Color::clear;
-
-    LineSkin skin = SkinWith(renderer, 0xFF9AD2);
-    skin.usePostProcessing = true;
-    return skin;
 }
 
 }  // namespace
@@ -106,26 +100,25 @@ Material UndyedMaterial() {
     return ThreadMaterial("grey");
 }
 
-LineSkin BuildLineSkin(ThreadLook look) {
-    switch (look) {
-        case ThreadLook::Yarn: break;
-        case ThreadLook::Candy: return {.lineMaterial = ThreadMaterial("candy")};
-        case ThreadLook::Pearls:
-            return SkinWith(BuildStitch<SewingThreadLineRenderer>(ThreadMaterial("pearls"),
-                                                                  wideWidth, skinLength),
-                            0xFFF6F0);
-        case ThreadLook::Gold:
-            return SkinWith(
-                BuildStitch<SewingGoldLineRenderer>(ThreadMaterial("gold"), yarnWidth, skinLength),
-                0xFFC83C);
-        case ThreadLook::SpiderWeb:
-            return SkinWith(BuildStitch<SewingSpiderWebLineRenderer>(ThreadMaterial("web"),
-                                                                     wideWidth, skinLength),
-                            0xFFFFFF);
-        case ThreadLook::Rainbow: return RainbowSkin();
-        case ThreadLook::Laser: return LaserSkin();
+float ThreadLook::tiling() const {
+    // The rainbow's picture is twice as long as the others.
+    return Tiling(width) / (kind == ThreadKind::Rainbow ? 2 : 1);
+}
+
+LineSkin BuildLineSkin(const ThreadLook& look) {
+    LineSkin skin{.lineMaterial = ThreadMaterial(look.picture),
+                  .overrideHeadColor = true,
+                  .headColor = look.headColor};
+    switch (look.kind) {
+        case ThreadKind::Plain:
+            if (look.width != yarnWidth) DressStitch<SewingThreadLineRenderer>(skin, look);
+            break;
+        case ThreadKind::Gold: DressStitch<SewingGoldLineRenderer>(skin, look); break;
+        case ThreadKind::SpiderWeb: DressStitch<SewingSpiderWebLineRenderer>(skin, look); break;
+        case ThreadKind::Rainbow: DressRainbow(skin, look); break;
+        case ThreadKind::Laser: DressLaser(skin, look); break;
     }
-    return {.lineMaterial = YarnMaterial()};
+    return skin;
 }
 
 SewingLinePainter& BuildYarnStitch(float length, const std::vector<Color>& dyes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,10 +13,22 @@ class StarChainLinePainter;
 // The stitch templates. Each lasts for the run; `length` is the longest stitch, in world units.
 namespace Brova::Content {
 
-enum class ThreadLook { Yarn, Candy, Pearls, Gold, SpiderWeb, Rainbow, Laser };
+inline constexpr float yarnWidth = 0.28f;
+
+enum class ThreadKind { Plain, Gold, SpiderWeb, Rainbow, Laser };
+
+struct ThreadLook {
+    std::string picture = "red";  ///< Of "ui/sewing/thread-<picture>".
+    ThreadKind kind = ThreadKind::Plain;
+    float width = yarnWidth;  ///< World units.
+    Color headColor;
+
+    /// Texture repeats per unit of thread.
+    float tiling() const;
+};
 
 /// For `SewingManager::SetSkin`. A look that needs a template of its own builds a new one.
-LineSkin BuildLineSkin(ThreadLook look);
+LineSkin BuildLineSkin(const ThreadLook& look);
 
 Material YarnMaterial();
 /// Pale yarn, made to be tinted.

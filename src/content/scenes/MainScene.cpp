@@ -3,6 +3,7 @@
 #include "content/scenes/LevelLists.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Screens.h"
+#include "content/skins/SkinCatalog.h"
 #include "game/BrovaGeneralConfig.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
@@ -33,6 +34,7 @@ void BuildMainScene(Node& holder) {
     GameConfig& config = AddConfigs(holder);
     auto& ads = holder.AddChild("Ads").Add<BrovaPalvoManager>();
     AddLevelsView(holder.AddChild("Levels"));
+    BuildSkinCatalog(holder);
 
     holder.AddChild("Root").Add<BrovaRoot>();
 

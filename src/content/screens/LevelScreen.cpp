@@ -1,5 +1,6 @@
 #include "content/screens/LevelScreen.h"
 
+#include "content/skins/LevelSkins.h"
 #include "content/ui/Pieces.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/LevelTimerView.h"
@@ -58,6 +59,7 @@ void AddDragHint(Node& screen) {
          [](Node& tip, float share) { RectOf(tip).setAnchoredPosition(FigureOfEight(share)); });
     Image& hand = Picture(fingertip, "hands/plain", {}, {106, 115});
     hand.rectTransform().setPivot(hand.sprite->pivot);
+    FollowHandSkin(hand);
     hint._graphics.emplace_back(hand);
 }
 

@@ -1,4 +1,5 @@
 #include "content/screens/WindowBuilders.h"
+#include "content/skins/SkinWindows.h"
 #include "content/ui/Pieces.h"
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaClientLevelSystemWindow.h"
@@ -43,12 +44,14 @@ void BuildMainMenu(Node& windows) {
     menu.playButton = TextButton(area, "Play", palette::green, Bottom(122), "play");
     PopIn(*menu.playButton, 0.15f);
     Breathe(*menu.playButton);
+    AddSkinsEntry(menu, area);
 }
 
 void BuildChooserWindow(Node& windows) {
     auto& window = AddWindow<BrovaClientLevelSystemWindow>(windows, "ChooserWindow");
     Node& area = FreeArea(window);
     PopIn(*Plate(area, Top(topBarLine), "Pick a toy").node().parent());
+    AddSkinsEntry(window, area);
 }
 
 }  // namespace Brova::Content

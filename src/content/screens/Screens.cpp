@@ -4,6 +4,7 @@
 #include "content/screens/StockWindows.h"
 #include "content/screens/TopBar.h"
 #include "content/screens/WindowBuilders.h"
+#include "content/skins/SkinWindows.h"
 #include "content/ui/Placement.h"
 #include "game/windows/BrovaWindows.h"
 
@@ -24,6 +25,8 @@ BrovaWindows& BuildScreens(Node& holder) {
     BuildTimeIsUpWindow(windows);
     BuildGetCoinsWindow(windows);
     BuildNoInternetWindow(windows);
+    BuildSkinShop(windows);
+    BuildSkinRewardWindows(windows);
     BuildSettingsWindow(windows);
 
     BuildTopBar(Canvas::Create("TopBar", layers::topBar, &holder).node());

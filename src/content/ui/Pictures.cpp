@@ -85,6 +85,21 @@ ParticleEmitter& Twinkles(Parent parent, Spot spot, Vec2 area) {
     return emitter;
 }
 
+ParticleEmitter& PrizeBurst(Parent parent, Spot spot, float scale) {
+    ParticleEmitter& emitter = Particles(parent, spot, {"sparkle", "star", "heart", "confetti"});
+    emitter.bursts = {{0, 40}};
+    emitter.speed = {700, 2000};
+    emitter.limitVelocity = true;
+    emitter.gravity = {0, -400, 0};
+    emitter.lifetime = {0.7f, 1.3f};
+    emitter.size = {44, 84};
+    emitter.spin = {-200, 200};
+    emitter.colors = {palette::sun, palette::gold.face, palette::pink.face, palette::blue.face};
+    emitter.node().setLocalScale(scale);
+    emitter.node().SetActive(false);
+    return emitter;
+}
+
 ParticleEmitter& Confetti(Parent screen) {
     ParticleEmitter& emitter =
         Particles(screen, Center(0, 200), {"confetti", "confetti", "heart", "button"});

@@ -28,6 +28,8 @@ ParticleEmitter& Particles(Parent parent, Spot spot,
                            std::initializer_list<std::string_view> pictures);
 /// Sparkles that keep twinkling in an area.
 ParticleEmitter& Twinkles(Parent parent, Spot spot, Vec2 area);
+/// One burst of stars and hearts, each time its node is switched on. It starts off.
+ParticleEmitter& PrizeBurst(Parent parent, Spot spot, float scale = 1);
 /// Confetti that keeps falling over a full-screen parent.
 ParticleEmitter& Confetti(Parent screen);
 

@@ -2,6 +2,7 @@
 
 #include "game/levels/GameManager.h"
 #include "game/money/BrovaMoneyView.h"
+#include "rewards/shop/SkinsEntry.h"
 #include "sewing/buttons/CornerButtons.h"
 
 namespace Brova::UI {
@@ -22,6 +23,7 @@ void BrovaClientLevelSystemWindow::Show() {
     BrovaSettingsButton::Show(true);
     BrovaHomeButton::Show(false);
     BrovaMoneyView::SetVisible(true);
+    UpdateSkinsEntry(_skinsAvailableParent, _spark);
 }
 
 }  // namespace Brova::UI

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/windows/Zid3UWindow.h"
+#include "sewing/buttons/UISpark.h"
 
 namespace Brova::UI {
 
@@ -9,6 +10,8 @@ namespace Brova::UI {
 class BrovaClientLevelSystemWindow : public Zid3UWindow {
 public:
     Ref<Button> _skinsButton;  ///< Optional.
+    Ref<Node> _skinsAvailableParent;
+    Ref<UISpark> _spark;
 
     bool SkinsButtonPressed = false;
 

@@ -14,6 +14,7 @@
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaWindows.h"
 #include "platform/text/Localization.h"
+#include "rewards/shop/SkinsEntry.h"
 #include "sewing/buttons/CornerButtons.h"
 #include "toolkit/scene/SafeSetters.h"
 
@@ -89,6 +90,7 @@ void BrovaMainMenuWindow::DescribeLevel() {
 void BrovaMainMenuWindow::ShowEntries() {
     Utils::SetActiveSafe(_rouletteButton, ShowRoulette());
     Utils::SetActiveSafe(_skinsButton, BrovaWindows::LevelIndex() > 0);
+    UpdateSkinsEntry(_skinsAvailableParent, _spark);
     BrovaSettingsButton::Show(true);
     BrovaHomeButton::Show(false);
 }

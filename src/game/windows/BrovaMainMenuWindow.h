@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/windows/Zid3UWindow.h"
+#include "sewing/buttons/UISpark.h"
 
 namespace Brova {
 
@@ -14,7 +15,9 @@ class BrovaMainMenuWindow : public Zid3UWindow {
 public:
     Ref<Label> levelText;
     Ref<Button> playButton;
-    Ref<Button> _skinsButton;     ///< Optional.
+    Ref<Button> _skinsButton;  ///< Optional.
+    Ref<Node> _skinsAvailableParent;
+    Ref<UISpark> _spark;
     Ref<Button> _rouletteButton;  ///< Optional.
     Ref<DifficultyLabel> _difficulityLabel;
     Ref<Label> _hintText;  ///< A bonus level's description.

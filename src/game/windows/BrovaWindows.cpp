@@ -105,6 +105,7 @@ void BrovaWindows::ShowMainMenuWindow() {
 
 void BrovaWindows::OnMainWindowClosed() {
     const auto& menu = *Window::Get<BrovaMainMenuWindow>();
+    if (menu.SkinsButtonPressed) return ShowSkinsWindow([this] { OnSkinsWindowClosed(); });
     if (!menu.PlayButtonPressed) return;
     if (LevelIndex() < GameConfig::instance->showAdsAfterLevel) return StartLevel();
     Platform::PublisherSdk::current().WhenPlayAllowed([self = Ref(*this)] {
@@ -167,7 +168,10 @@ void BrovaWindows::GoToClientLevelSystem(bool /*refillLevels*/) {
 void BrovaWindows::ShowClientLevelSystemWindow() {
     CoreGameView().Show(false);
     LevelsController().GoToMenu();
-    Show<BrovaClientLevelSystemWindow>();
+    auto& window = Show<BrovaClientLevelSystemWindow>();
+    AfterClose(window, [this, window = Ref(window)] {
+        if (window->SkinsButtonPressed) ShowSkinsWindow([this] { ShowClientLevelSystemWindow(); });
+    });
     BonusBorders::Show(false);
 }
 

@@ -11,7 +11,9 @@ namespace Brova {
 class BrovaCoreGameView;
 class BrovaLevelsController;
 class BrovaLevelsView;
+class BrovaSkinViewConfig;
 class BrovaTipsCountController;
+class LineSkinController;
 
 /// The window container that also decides which window follows which. There is no stack: a chain
 /// goes on only through `Closed`, and ends silently when its window is hidden in another way.
@@ -49,6 +51,7 @@ public:
     static BrovaLevelsView& LevelsView();
     static BrovaCoreGameView& CoreGameView();
     static BrovaTipsCountController& TipsController();
+    static LineSkinController& LineSkinsController();
     static int LevelIndex();
     static bool LevelChanged() { return *LastLevelIndex != LevelIndex(); }
     bool MainMenuShown() const;
@@ -76,7 +79,13 @@ public:
     void ShowTimeIsUpWindow(Action onClose);
     void ShowGetCoinsWindow();
     void ShowNoInternetWindow();
+
+    /// A negative index leaves the shop on the tab that it was closed on.
+    void ShowSkinsWindow(Action onClose, int tabIndex = -1);
     void OnSkinsWindowClosed() { ShowMainMenuWindow(); }
+    void ShowNewSkinOwnedWindow(std::shared_ptr<const BrovaSkinViewConfig> skin);
+    void ShowQuestNewSkinOwnedWindow(std::shared_ptr<const BrovaSkinViewConfig> skin,
+                                     const std::string& description);
 
     /// Each window brings its own backdrop.
     bool backShown() const override { return false; }
@@ -96,6 +105,8 @@ private:
     void ShowWinLevelWindow();
     void OnWinWindowClosed();
     bool TryOfferBonusLevel();
+    bool TryShowNewSkinWindow();
+    void OnNewSkinWindowClosed();
     void ShowLoseWindow();
     void OnLoseWindowClosed();
     void OnHomePressed();

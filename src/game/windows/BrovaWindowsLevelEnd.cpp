@@ -25,6 +25,7 @@ void BrovaWindows::ShowWinLevelWindow() {
 void BrovaWindows::OnWinWindowClosed() {
     if (Window::Get<BrovaWinLevelWindow>()->RestartPressed) return RestartLevel(/*soft=*/false);
     if (!ChooserIsOn() && TryOfferBonusLevel()) return;
+    if (TryShowNewSkinWindow()) return;
     // With the chooser on, the win window has led there already.
     if (!ChooserIsOn()) GoToNextLevel(/*isBonus=*/false);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "toolkit/skins/CharacterSkinSetter.h"
 
 namespace Engine {
 class Camera;
@@ -29,7 +30,7 @@ struct LineSkin;
 /// Runs a level: captures holes, turns them into stitches, and decides when and how it ends. It
 /// must be created before the toy, whose parts and holes register with it. Times are scaled
 /// seconds.
-class SewingManager : public Component {
+class SewingManager : public Component, public DiZador::ISkinSettable {
 public:
     static inline Ref<SewingManager> instance;
 
@@ -120,6 +121,8 @@ public:
     void RemoveLastLine();
     void InverseLineFront() { lineIsFront = !lineIsFront; }
     void SetLinePrefab(SewingLinePainter& linePrefab);
+    /// Puts on the thread skin of this id.
+    void SetSkin(std::int64_t id) final;
     /// Only before the first capture can a skin change the stitch template.
     virtual void SetSkin(const LineSkin& skin);
 

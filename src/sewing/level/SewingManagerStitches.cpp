@@ -1,4 +1,6 @@
+#include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "rewards/skins/SkinControllers.h"
 #include "sewing/level/SewingCamera.h"
 #include "sewing/level/SewingManager.h"
 #include "sewing/thread/LineSkin.h"
@@ -58,6 +60,11 @@ void SewingManager::RemoveLastLine() {
 
 void SewingManager::SetLinePrefab(SewingLinePainter& linePrefab) {
     sewingLinePrefab = linePrefab;
+}
+
+void SewingManager::SetSkin(std::int64_t id) {
+    const SkinConfig config = BrovaRoot::instance->lineSkinController->GetSkinConfig(id);
+    SetSkin(dynamic_cast<const BrovaLineSkinViewConfig&>(*config));
 }
 
 void SewingManager::SetSkin(const LineSkin& skin) {

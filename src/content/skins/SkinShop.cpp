@@ -1,0 +1,91 @@
+#include "content/skins/SkinCells.h"
+#include "content/skins/SkinWindows.h"
+#include "content/ui/Pieces.h"
+#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/ScrollView.h"
+#include "rewards/shop/BrovaSkinsWindow.h"
+#include "rewards/shop/SkinTabContents.h"
+
+namespace Brova::Content {
+namespace {
+
+constexpr float panelTop = 340;  // Below the top of the free area.
+constexpr float footerHeight = 256;
+constexpr float tabPitch = 282;
+
+Node& AddTabLook(Parent tab, std::string_view picture, const std::string& title,
+                 std::string_view icon, Color ink) {
+    Image& face = Picture(tab, picture);
+    face.raycastTarget = true;
+    Icon(face, icon, Center(0, 26), 72, ink);
+    Caption(face, title, Center(0, -30), 36, 240).color = ink;
+    return face.node();
+}
+
+ScrollView& AddPage(Node& pages, const std::string& title) {
+    ScrollView& page = ScrollView::Create(pages, title + " page");
+    auto& grid = page.content->node().Add<GridLayout>();
+    grid.cellSize = skinCellSize;
+    grid.columns = 3;
+    grid.spacing = {18, 22};
+    grid.padding = {.top = 34, .bottom = 30};
+    grid.alignment = Alignment::Top;
+    page.node().SetActive(false);
+    return page;
+}
+
+template <class Contents>
+void AddTab(BrovaSkinsWindow& shop, Node& tabs, Node& pages, const std::string& title,
+            std::string_view icon, BrovaSkinItemView& cell) {
+    const float x = 196 + tabPitch * float(shop._tabs.size());
+    Node& node = Box(tabs, title, TopLeft(x, panelTop - 58), {280, 140});
+    auto& tab = node.Add<StoreTab>();
+    tab._tabButton = MakeButton(node);
+    tab._tabInactive = AddTabLook(node, "controls/tab-inactive", title, icon, palette::ivory);
+    tab._tabActive = AddTabLook(node, "controls/tab-active", title, icon, palette::cocoa);
+    shop._tabs.emplace_back(tab);
+
+    ScrollView& page = AddPage(pages, title);
+    auto& contents = node.Add<Contents>();
+    contents._contentsParent = page.node();
+    contents._itemsParent = page.content->node();
+    contents._itemPrefab = cell;
+    contents._getCoinsButton = shop._getCoinsButton;
+}
+
+}  // namespace
+
+void BuildSkinShop(Node& windows) {
+    auto& shop = AddWindow<BrovaSkinsWindow>(windows, "SkinShop");
+    Dimmer(shop);
+    Node& area = FreeArea(shop);
+    PopIn(*Plate(area, Top(topBarLine), "Skins", palette::plum).node().parent());
+
+    Node& body = Sheet(area, "Body");
+    FadeIn(body);
+    Node& tabs = Sheet(body, "Tabs");
+    Node& panel = Panel(body, {}, 1560, 1020);
+    RectOf(panel).Stretch({30, 16}, {30, panelTop});
+    Node& pages = RectOf(Sheet(panel, "Pages")).Stretch({46, footerHeight}, {46, 44}).node();
+    Picture(panel, "controls/divider", Bottom(footerHeight), {880, 8}).color = palette::sand;
+
+    shop._closeButton = CloseButton(body, TopRight(96, panelTop - 64));
+    shop._getCoinsButton = VideoButton(panel, "Free coins", Bottom(164));
+    Icon(*LabelOf(*shop._getCoinsButton).node().parent(), "coin", {}, 84);
+
+    AddTab<SkinTabContents_Line>(shop, tabs, pages, "Threads", "skins", BuildThreadCell());
+    AddTab<SkinTabContents_Hand>(shop, tabs, pages, "Hands", "hand", BuildHandCell());
+    AddTab<SkinTabContents_Background>(shop, tabs, pages, "Tables", "background",
+                                       BuildBackgroundCell());
+}
+
+SkinsEntryParts SkinsEntry(Parent parent, Spot spot) {
+    Button& button = IconButton(parent, "Skins", "skins", palette::plum, spot, ButtonShape::Square);
+    PopIn(button, 0.2f);
+    UISpark& spark = Spark(button, /*loop=*/true);
+    Node& badge = *Badge(button, TopRight(14, 14), "!").node().parent();
+    Breathe(badge, 0.12f, 0.9f);
+    return {button, badge, spark};
+}
+
+}  // namespace Brova::Content

@@ -1,0 +1,54 @@
+#include "rewards/shop/LineIconRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace Brova {
+namespace {
+
+constexpr int textureSize = 512;
+constexpr Color noDots{0, 0, 0, 0};
+
+}  // namespace
+
+void LineIconRenderer::Prepare() {
+    if (texture) return;
+    lineRenderer = node().Get<LineRenderer>();
+    CalcLength();
+    texture = std::make_shared<RenderTarget>(textureSize, textureSize);
+    camera->target = texture;
+}
+
+void LineIconRenderer::CalcLength() {
+    const std::vector<Vec3>& points = lineRenderer->points;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+}
+
+void LineIconRainbowRenderer::UpdateMaterial() {
+    offset += speed * Time::deltaTime();
+
+    Material& material = lineRenderer->material;
+    material.setMainTextureScale({rainbowTextureTiling * length, 1});
+    material.setMainTextureOffset({textureOffsetLength + offset, 1});
+    material.SetFloat("_DotOffset", offset);
+    material.SetFloat("_DottedLine", 1);
+    material.SetColor("_DottedLineColor", noDots);
+}
+
+void LineIconLaserRayRenderer::UpdateMaterial() {
+    offset += speed * Time::deltaTime();
+    offset2 += speed2 * Time::deltaTime();
+
+    Material& material = lineRenderer->material;
+    const Vec2 scale(rainbowTextureTiling * length, rainbowTextureTilingY);
+    material.SetTextureScale("_MainTex", scale);
+    material.SetTextureScale("_SecondTex", scale);
+    material.SetTextureOffset("_MainTex", {textureOffsetLength + offset, rainbowTextureOffsetY});
+    material.SetTextureOffset("_SecondTex", {textureOffsetLength + offset2, rainbowTextureOffsetY});
+    material.SetFloat("_DotOffset", offset);
+    material.SetColor("_DottedLineColor", noDots);
+}
+
+}  // namespace Brova

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Node.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Camera;
+class LineRenderer;
+class RenderTarget;
+}  // namespace Engine
+
+namespace Brova {
+
+/// A preview rig: a piece of thread on this node, and a camera that draws it into a texture.
+class LineIconRenderer : public Component {
+public:
+    std::shared_ptr<RenderTarget> texture;
+    Ref<Camera> camera;
+    Ref<LineRenderer> lineRenderer;
+    float length = 0;
+
+    /// Measures the thread and makes the texture, once.
+    void Prepare();
+
+protected:
+    virtual void CalcLength();
+    virtual void UpdateMaterial() {}
+
+    void OnCreate() override { Prepare(); }
+    void OnLateFrame() override { UpdateMaterial(); }
+};
+
+class LineIconRainbowRenderer : public LineIconRenderer {
+public:
+    float speed = 0;  ///< Texture repeats a second.
+    float rainbowTextureTiling = 1;
+    float offset = 0;
+    float textureOffsetLength = 0;
+
+protected:
+    void UpdateMaterial() override;
+};
+
+class LineIconLaserRayRenderer : public LineIconRenderer {
+public:
+    float speed = 0;
+    float speed2 = 0;
+    float rainbowTextureTiling = 1;
+    float rainbowTextureTilingY = 1;
+    float rainbowTextureOffsetY = 1;
+    float offset = 0;
+    float offset2 = 0;
+    float textureOffsetLength = 0;
+
+protected:
+    void UpdateMaterial() override;
+};
+
+}  // namespace Brova
