@@ -63,6 +63,8 @@ Node& BuildBanner(Node& screen) {
     RectOf(banner).setOffsets({0, 0}, {0, bannerHeight});
     banner.Add<Image>().color = palette::shadow;
     banner.SetActive(false);
+    // Runs on under the device's bottom bar.
+    Picture(banner, "", Bottom(-100), {1080, 202}).color = palette::shadow;
 
     Picture(banner, "controls/divider", Top(14), {1040, 8}).color = palette::ivory.WithAlpha(0.35f);
     Node& row = Row(banner, Center(0, -8), 20);
