@@ -13,3 +13,7 @@ using namespace Locations;
 using namespace Ads;
 using namespace UI;
 }  // namespace VelmarTools
+
+namespace DiZador {
+using namespace VelmarTools;
+}
