@@ -4,6 +4,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/ui/Gui.h"
+#include "toolkit/Prelude.h"
 #include "toolkit/collections/Enums.h"
 
 /// Small controls for developer screens, for use inside `GuiPanel::onGui`. A negative width leaves
