@@ -60,6 +60,15 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.bake_level(**changes).stderr, "")
         return json.loads((self.out / "levels/box.json").read_text())
 
+    def test_a_drawing_follows_the_one_that_it_includes(self):
+        self.write("ui/icon.svg", '<svg width="8" height="4"><g data-include="tile.svg"/></svg>')
+        for colour, expected in (("red", (255, 0, 0)), ("blue", (0, 0, 255))):
+            tile = f'<svg width="8" height="4"><circle r="20" fill="{colour}"/></svg>'
+            self.write("ui/tile.svg", tile)
+            self.bake()
+            with Image.open(self.out / "ui/icon.webp") as picture:
+                self.assertEqual(picture.getpixel((7, 3))[:3], expected)
+
     def test_output_follows_the_kit_and_loses_only_its_own_stale_files(self):
         dot = self.write("ui/dot.svg", '<svg width="8" height="4"><use href="#dot"/></svg>')
         for colour, expected in (("red", (255, 0, 0)), ("blue", (0, 0, 255))):

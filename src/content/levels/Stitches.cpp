@@ -113,7 +113,10 @@ LineSkin BuildLineSkin(const ThreadLook& look) {
         case ThreadKind::Plain:
             if (look.width != yarnWidth) DressStitch<SewingThreadLineRenderer>(skin, look);
             break;
-        case ThreadKind::Gold: DressStitch<SewingGoldLineRenderer>(skin, look); break;
+        case ThreadKind::Gold:
+            skin.lineMaterial.lit = false;  // Its own lights would bleach it.
+            DressStitch<SewingGoldLineRenderer>(skin, look);
+            break;
         case ThreadKind::SpiderWeb: DressStitch<SewingSpiderWebLineRenderer>(skin, look); break;
         case ThreadKind::Rainbow: DressRainbow(skin, look); break;
         case ThreadKind::Laser: DressLaser(skin, look); break;

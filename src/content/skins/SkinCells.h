@@ -2,10 +2,8 @@
 
 #include "rewards/shop/BrovaSkinItemView.h"
 
-// The templates of the shop's cells.
+// The templates of the shop's cells. Threads go three to a row, the others two.
 namespace Brova::Content {
-
-inline constexpr Vec2 skinCellSize{280, 340};
 
 BrovaSkinItemView& BuildThreadCell();
 BrovaSkinItemView& BuildHandCell();

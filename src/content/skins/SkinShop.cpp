@@ -10,23 +10,23 @@ namespace Brova::Content {
 namespace {
 
 constexpr float panelTop = 340;  // Below the top of the free area.
-constexpr float footerHeight = 256;
+constexpr float footerHeight = 272;
 constexpr float tabPitch = 282;
 
 Node& AddTabLook(Parent tab, std::string_view picture, const std::string& title,
-                 std::string_view icon, Color ink) {
+                 std::string_view icon, Tone tone, float lift) {
     Image& face = Picture(tab, picture);
     face.raycastTarget = true;
-    Icon(face, icon, Center(0, 26), 72, ink);
-    Caption(face, title, Center(0, -30), 36, 240).color = ink;
+    Node& row = Row(face, Center(0, lift), 6);
+    Icon(row, icon, {}, 60);
+    Title(row, title, {}, 40, tone.lip);
     return face.node();
 }
 
-ScrollView& AddPage(Node& pages, const std::string& title) {
+ScrollView& AddPage(Node& pages, const std::string& title, Vec2 cellSize) {
     ScrollView& page = ScrollView::Create(pages, title + " page");
     auto& grid = page.content->node().Add<GridLayout>();
-    grid.cellSize = skinCellSize;
-    grid.columns = 3;
+    grid.cellSize = cellSize;
     grid.spacing = {18, 22};
     grid.padding = {.top = 34, .bottom = 30};
     grid.alignment = Alignment::Top;
@@ -41,11 +41,11 @@ void AddTab(BrovaSkinsWindow& shop, Node& tabs, Node& pages, const std::string& 
     Node& node = Box(tabs, title, TopLeft(x, panelTop - 58), {280, 140});
     auto& tab = node.Add<StoreTab>();
     tab._tabButton = MakeButton(node);
-    tab._tabInactive = AddTabLook(node, "controls/tab-inactive", title, icon, palette::ivory);
-    tab._tabActive = AddTabLook(node, "controls/tab-active", title, icon, palette::cocoa);
+    tab._tabInactive = AddTabLook(node, "controls/tab-inactive", title, icon, palette::plum, -10);
+    tab._tabActive = AddTabLook(node, "controls/tab-active", title, icon, palette::gold, 0);
     shop._tabs.emplace_back(tab);
 
-    ScrollView& page = AddPage(pages, title);
+    ScrollView& page = AddPage(pages, title, RectOf(cell.node()).size());
     auto& contents = node.Add<Contents>();
     contents._contentsParent = page.node();
     contents._itemsParent = page.content->node();
@@ -70,7 +70,7 @@ void BuildSkinShop(Node& windows) {
     Picture(panel, "controls/divider", Bottom(footerHeight), {880, 8}).color = palette::sand;
 
     shop._closeButton = CloseButton(body, TopRight(96, panelTop - 64));
-    shop._getCoinsButton = VideoButton(panel, "Free coins", Bottom(164));
+    shop._getCoinsButton = VideoButton(panel, "Free coins", Bottom(172));
     Icon(*LabelOf(*shop._getCoinsButton).node().parent(), "coin", {}, 84);
 
     AddTab<SkinTabContents_Line>(shop, tabs, pages, "Threads", "skins", BuildThreadCell());

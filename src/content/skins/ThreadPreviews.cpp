@@ -11,7 +11,19 @@ namespace Brova::Content {
 namespace {
 
 constexpr int previewLayer = 8;
-constexpr float halfView = 1.6f;
+constexpr float halfView = 1.85f;
+
+/// Rests the camera on its node once it has drawn a thread that does not move.
+class DrawOnce : public Component {
+protected:
+    void OnCreate() override {
+        node().Get<Camera>().afterRender.Subscribe(*this, [this] { drawn_ = true; });
+    }
+    void OnFrame() override { node().Get<Camera>().setEnabled(!drawn_); }
+
+private:
+    bool drawn_ = false;
+};
 
 std::vector<Vec3> LoopPoints() {
     constexpr int segments = 48;
@@ -24,7 +36,7 @@ std::vector<Vec3> LoopPoints() {
     return points;
 }
 
-LineIconRenderer& AddRig(Node& node, const ThreadLook& look) {
+LineIconRenderer& AddRig(Node& node, Camera& camera, const ThreadLook& look) {
     if (look.kind == ThreadKind::Rainbow) {
         auto& rig = node.Add<LineIconRainbowRenderer>();
         rig.rainbowTextureTiling = look.tiling();
@@ -43,6 +55,7 @@ LineIconRenderer& AddRig(Node& node, const ThreadLook& look) {
     auto& line = node.Get<LineRenderer>();
     line.textureMode = LineTextureMode::Tile;
     line.material.setMainTextureScale({look.tiling(), 1});
+    camera.node().Add<DrawOnce>();
     return node.Add<LineIconRenderer>();
 }
 
@@ -76,7 +89,7 @@ LineIconRenderer& BuildThreadPreview(const ThreadLook& look, const Material& mat
     camera.layerMask = 1u << previewLayer;
     camera.backgroundColor = Color::clear;
 
-    LineIconRenderer& rig = AddRig(node, look);
+    LineIconRenderer& rig = AddRig(node, camera, look);
     rig.camera = camera;
     return rig;
 }

@@ -88,7 +88,8 @@ ParticleEmitter& Twinkles(Parent parent, Spot spot, Vec2 area) {
 ParticleEmitter& PrizeBurst(Parent parent, Spot spot, float scale) {
     ParticleEmitter& emitter = Particles(parent, spot, {"sparkle", "star", "heart", "confetti"});
     emitter.bursts = {{0, 40}};
-    emitter.speed = {700, 2000};
+    emitter.radius = 120;
+    emitter.speed = {1100, 2300};
     emitter.limitVelocity = true;
     emitter.gravity = {0, -400, 0};
     emitter.lifetime = {0.7f, 1.3f};

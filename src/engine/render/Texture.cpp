@@ -21,6 +21,11 @@ void Texture::Preload() const {
 Bitmap RenderTarget::ReadPixels() const {
     Gpu* gpu = Gpu::current();
     if (!gpu) throw std::runtime_error("Reading a render target needs a graphics context");
+    if (format_ != TargetFormat::Bytes) {
+        const RenderTarget bytes(width_, height_);
+        gpu->Copy(gpu->SurfaceOf(*this), gpu->SurfaceOf(bytes));
+        return bytes.ReadPixels();
+    }
     Bitmap picture = gpu->Read(gpu->SurfaceOf(*this));
     picture.Unpremultiply();
     return picture;

@@ -36,13 +36,18 @@ private:
     TextureWrap wrap_ = TextureWrap::Clamp;
 };
 
+/// Where the driver cannot draw into half floats, a target has bytes.
+enum class TargetFormat { Bytes, HalfFloats };
+
 /// A texture that a camera draws into.
 class RenderTarget : public Texture {
 public:
-    RenderTarget(int width, int height) : width_(width), height_(height) {}
+    RenderTarget(int width, int height, TargetFormat format = TargetFormat::Bytes)
+        : width_(width), height_(height), format_(format) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
+    TargetFormat format() const { return format_; }
 
     /// What was last drawn. Throws when there is no graphics context.
     Bitmap ReadPixels() const;
@@ -50,6 +55,7 @@ public:
 private:
     int width_;
     int height_;
+    TargetFormat format_;
 };
 
 }  // namespace Engine

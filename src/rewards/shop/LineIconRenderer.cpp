@@ -1,6 +1,7 @@
 #include "rewards/shop/LineIconRenderer.h"
 
 #include "engine/core/Time.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
@@ -8,8 +9,14 @@
 namespace Brova {
 namespace {
 
-constexpr int textureSize = 512;
 constexpr Color noDots{0, 0, 0, 0};
+
+/// A target has no mipmaps, so on a small screen a full-sized one would be shown jagged.
+int TextureSize() {
+    constexpr int fullSize = 512;
+    return std::clamp(RoundToInt(fullSize * Screen::size().x / Screen::layoutWidth), fullSize / 2,
+                      fullSize);
+}
 
 }  // namespace
 
@@ -17,7 +24,8 @@ void LineIconRenderer::Prepare() {
     if (texture) return;
     lineRenderer = node().Get<LineRenderer>();
     CalcLength();
-    texture = std::make_shared<RenderTarget>(textureSize, textureSize);
+    texture =
+        std::make_shared<RenderTarget>(TextureSize(), TextureSize(), TargetFormat::HalfFloats);
     camera->target = texture;
 }
 

@@ -49,8 +49,18 @@ TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
     return core;
 }
 
+GLenum StorageFormat(TargetFormat wanted) {
+    if (wanted == TargetFormat::Bytes) return GL_RGBA8;
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const auto has = [&](std::string_view name) {
+        return extensions.find(name) != extensions.npos;
+    };
+    return has("GL_EXT_color_buffer_half_float") || has("GL_EXT_color_buffer_float") ? GL_RGBA16F
+                                                                                     : GL_RGBA8;
+}
+
 GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(target.width(), 1),
+    glTexStorage2D(GL_TEXTURE_2D, 1, StorageFormat(target.format()), std::max(target.width(), 1),
                    std::max(target.height(), 1));
     SetSampling(GL_LINEAR, TextureWrap::Clamp);
 
