@@ -18,8 +18,8 @@ Node& AddTabLook(Parent tab, std::string_view picture, const std::string& title,
     Image& face = Picture(tab, picture);
     face.raycastTarget = true;
     Node& row = Row(face, Center(0, lift), 6);
-    Icon(row, icon, {}, 60);
-    Title(row, title, {}, 40, tone.lip);
+    Icon(row, icon, {}, 52);
+    Title(row, title, {}, 36, tone.lip);
     return face.node();
 }
 
