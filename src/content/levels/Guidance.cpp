@@ -13,6 +13,20 @@
 namespace Brova::Content {
 namespace {
 
+/// Holds the hand on the side where it does not cover the hole that it is going to.
+class HandSide : public Component {
+public:
+    Ref<SewingTutorial> guide;
+
+protected:
+    void OnLateFrame() override {
+        auto& hand = node().Get<SpriteRenderer>();
+        const auto& path = guide->points;
+        const bool isFaint = hand.color.a < 0.3f;  // It changes sides unseen.
+        if (isFaint && !path.empty()) hand.flipX = path[1].x > path[0].x;
+    }
+};
+
 WayPointControl& AddComet(Node& hint, WaypointCircuit& route) {
     Node& node = hint.AddChild("Comet");
     auto& control = node.Add<WayPointControl>();
@@ -56,6 +70,7 @@ SewingTutorial& AddGuide(Node& level, Camera& camera, const std::vector<Ref<Sewi
     auto& hand = guide.arrow->Add<SpriteRenderer>();
     hand.sprite = LoadSprite("ui/hands/plain");
     FollowHandSkin(hand);
+    guide.arrow->Add<HandSide>().guide = guide;
     return guide;
 }
 

@@ -8,7 +8,7 @@
 #include "content/levels/Stitches.h"
 #include "content/levels/Tips.h"
 #include "content/levels/ToyBuilder.h"
-#include "content/levels/looks/WidthFit.h"
+#include "content/levels/looks/CameraFit.h"
 #include "content/skins/LevelSkins.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
@@ -30,10 +30,12 @@
 namespace Brova::Content {
 namespace {
 
+const Vec2 backgroundSize = Vec2(1080, 2520) / layoutUnitsPerWorldUnit;
+
 Camera& AddCamera(Node& level) {
     Node& node = AddAt(level, "Camera", {0, 0, depth::camera});
     auto& camera = node.Add<Camera>();
-    camera.clear = CameraClear::Nothing;  // The background covers everything.
+    camera.backgroundColor = Color::FromHex(0xE5AC6E);  // Beyond the background's ends.
     node.Add<WidthFit>();
 
     auto& switches = node.Add<SewingCamera>();
@@ -46,23 +48,9 @@ Camera& AddCamera(Node& level) {
     return camera;
 }
 
-/// The picture has mirror images all round it, for the cameras that move.
 MeshRenderer& AddBackground(Node& level, const std::string& picture) {
-    const auto sprite = LoadSprite("ui/backgrounds/" + picture);
-    auto mesh = std::make_shared<Mesh>();
-    constexpr uint32_t side = 4;
-    for (uint32_t row = 0; row < side; ++row) {
-        for (uint32_t column = 0; column < side; ++column) {
-            const Vec2 place = (Vec2(column, row) - 1.5f) * sprite->worldSize();
-            mesh->vertices.push_back({Vec3(place, 0), Vec2(column % 2 == 0, row % 2 == 0)});
-            if (row == 0 || column == 0) continue;
-            const uint32_t i = row * side + column;
-            mesh->indices.insert(mesh->indices.end(),
-                                 {i, i - 1, i - side, i - 1, i - side - 1, i - side});
-        }
-    }
     auto& background = AddAt(level, "Background", {0, 0, depth::background}).Add<MeshRenderer>();
-    background.mesh = std::move(mesh);
+    background.mesh = Mesh::Quad(Rect::FromMinMax(-backgroundSize / 2.f, backgroundSize / 2.f));
     background.material = BackgroundMaterial("backgrounds/" + picture);
     return background;
 }
@@ -109,6 +97,8 @@ void AddSewing(Node& level, Camera& camera, const LevelDescription& description)
     manager.lineHeadColor = yarnColor;
     // Only a needle that is pushed through takes the thread behind the toy, and out of sight.
     manager.swichLineIsFront = GameConfig::instance && GameConfig::instance->needleVisible;
+    // Or the slanting stitches of a player who laces from side to side would hold a seam askew.
+    manager.forcePriorityTighting = true;
     SetUpEnding(manager, level);
     // The colours of its threads are what such a level is about.
     if (description.threads.empty()) FollowThreadSkin(manager);
@@ -130,6 +120,7 @@ void AddSewing(Node& level, Camera& camera, const LevelDescription& description)
         chainCamera._needle = manager.sewingNeedle1Instance;
         chainCamera.zoom = 3.5f;
         chainCamera.moveDelayPerMeter = 2;
+        camera.node().Add<ViewLimit>().halfSize = backgroundSize / 2.f;
     }
 }
 
@@ -153,7 +144,8 @@ Node& BuildLevel(const LevelDescription& description) {
     }
 
     if (type == LevelType::Bonus_StarChain) {
-        AddBackground(level, "night-sky");
+        // The sky is far away: it goes with the camera.
+        AddBackground(level, "night-sky").node().SetParent(&game.camera->node());
         AddStarChain(level, *game.camera, description);
     } else {
         FollowBackgroundSkin(AddBackground(level, "workshop"), "backgrounds/night-sky");

@@ -7,6 +7,7 @@
 #include "content/levels/Stitches.h"
 #include "content/levels/Tips.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "sewing/chains/StarChainCamera.h"
 #include "sewing/chains/StarChainHole.h"
 #include "sewing/chains/StarChainImage.h"
@@ -26,6 +27,16 @@ public:
 
 protected:
     void OnLateFrame() override { color.a = leader->color.a; }
+};
+
+/// Fades a stitch out as the picture that it traces fades in.
+class YieldToPicture : public Component {
+protected:
+    void OnLateFrame() override {
+        const auto& picture =
+            *SewingManager::instance.As<StarChainManager>()->levelImage->colorImage;
+        node().Get<LineRenderer>().material.SetFloat("_Alpha", 1 - picture.material.color().a);
+    }
 };
 
 StarChainHole& BuildStar() {
@@ -87,6 +98,7 @@ void AddStarChain(Node& level, Camera& camera, const LevelDescription& descripti
     auto& manager = node.Add<StarChainManager>();
     manager.camera = camera;
     manager.sewingLinePrefab2 = BuildStarChainStitch(ThreadLength(description.stars));
+    manager.sewingLinePrefab2->node().Add<YieldToPicture>();
     manager.lineMaterial = UndyedMaterial();
     manager.lineHeadColor = Color::FromHex(0xFFE58A);
     manager.swichLineIsFront = false;

@@ -167,7 +167,7 @@ bool SewingPlayer::WorkNeedleInHole(const SewingHole* wanted) {
 Vec2 SewingPlayer::SteerTo(Vec2 goal, const SewingHole* wanted) const {
     const Vec2 tip = Tip();
     const Vec2 direction = Normalized(goal - tip);
-    float nearest = glm::distance(goal, tip) - overshoot;
+    float nearest = glm::distance(goal, tip);
     Vec2 aim = goal;
     for (const SewingHole* trap : Traps(wanted)) {
         const Vec2 way = Vec2(trap->position()) - tip;

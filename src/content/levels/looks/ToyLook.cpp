@@ -4,6 +4,7 @@
 
 #include "content/levels/Depths.h"
 #include "content/levels/Pieces.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "sewing/level/SewingManager.h"
@@ -29,7 +30,17 @@ void ToyLook::SetMended(float share) {
     for (const auto& picture : torn) picture->setAlpha(InverseLerp(1, 0.5f, share));
 }
 
+/// One rim round the whole toy, where each part's own would show the joins.
+void ToyLook::MergeOutlines() {
+    const auto outlines = node().FindAllInChildren<OutlineEffect>();
+    for (size_t i = 1; i < outlines.size(); ++i) {
+        std::ranges::move(std::exchange(outlines[i]->targets, {}),
+                          std::back_inserter(outlines[0]->targets));
+    }
+}
+
 void ToyLook::Celebrate() {
+    MergeOutlines();
     const auto sparkle = [] {
         EffectsManager::instance->defaultEffect.PlayEffect({0, 0, depth::overThread});
     };

@@ -36,6 +36,7 @@ protected:
 
 private:
     void Celebrate();
+    void MergeOutlines();
 };
 
 /// The soft shadows that a toy's pictures throw on the mat, down and to the right.

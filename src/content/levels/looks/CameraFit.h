@@ -17,4 +17,13 @@ private:
     float fittedSize_ = 0;
 };
 
+/// Keeps the moving camera on its node from looking past the edges of the background.
+class ViewLimit : public Component {
+public:
+    Vec2 halfSize{0};  ///< Of the background, which is centred on the origin.
+
+protected:
+    void OnLateFrame() override;
+};
+
 }  // namespace Brova::Content

@@ -1,4 +1,4 @@
-#include "content/levels/looks/WidthFit.h"
+#include "content/levels/looks/CameraFit.h"
 
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
@@ -21,6 +21,13 @@ void WidthFit::Fit() {
         chain->startOrthoSize = size;
         chain->zoomMult = size / halfHeight;
     }
+}
+
+void ViewLimit::OnLateFrame() {
+    const auto& camera = node().Get<Camera>();
+    const Vec2 room = glm::max(halfSize - Vec2(camera.aspect(), 1) * camera.orthographicSize, 0.f);
+    const Vec3 position = node().position();
+    node().setPosition({glm::clamp(Vec2(position), -room, room), position.z});
 }
 
 }  // namespace Brova::Content
