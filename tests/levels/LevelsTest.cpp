@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levels/LevelTrial.h"
 
 namespace Testing {

@@ -61,9 +61,9 @@ TEST(ThreadSkin, LevelGetsItsOwnHeadColourBackAndIgnoresSkinsAfterItsEnd) {
     EXPECT_EQ(manager.sewingLinePrefab, ownStitch);
 
     game.config().useSkinsShop = true;
-    for (const ThreadLook& look : {gold, laser, yarn}) {
-        manager.SetSkin(BuildLineSkin(look));
-    }
+    manager.SetSkin(BuildLineSkin(gold));
+    manager.SetSkin(BuildLineSkin(laser));
+    manager.SetSkin(LineSkin{.lineMaterial = YarnMaterial()});
     EXPECT_EQ(manager.lineHeadColor, yarnColor);
     EXPECT_EQ(manager.sewingLinePrefab, ownStitch);
     EXPECT_EQ(manager.node().children().size(), 1);
