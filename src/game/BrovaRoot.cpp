@@ -4,6 +4,9 @@
 #include "game/levels/BrovaLevelsController.h"
 #include "game/money/BrovaMoneyController.h"
 #include "game/money/BrovaMoneySoakEffect.h"
+#include "rewards/gifts/GiftProgressControllers.h"
+#include "rewards/quests/BrovaQuestController.h"
+#include "rewards/roulette/RouletteController.h"
 #include "rewards/skins/SkinControllers.h"
 #include "rewards/skins/SkinFamilies.h"
 #include "sewing/hints/BrovaTipsCountController.h"
@@ -22,6 +25,9 @@ void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(lineSkinController);
     list.Add(handSkinController);
     list.Add(backgroundSkinController);
+    list.Add(bgGiftProgress);
+    list.Add(quests);
+    list.Add(roulette);
     list.Add<DurableProcessSystem>();
     list.Add<IdsController>();
     list.Add<PlayerController>();

@@ -6,13 +6,16 @@
 namespace Brova {
 
 class BackgroundSkinController;
+class BrovaBGGiftProgressController;
 class BrovaLevelsController;
 class BrovaMoneyController;
 class BrovaMoneySkinController;
 class BrovaProgressSkinController;
+class BrovaQuestController;
 class BrovaTipsCountController;
 class HandSkinController;
 class LineSkinController;
+class RouletteController;
 
 /// Owns the game's controllers, and with them all saved state.
 class BrovaRoot : public GameRootOf<BrovaRoot> {
@@ -25,6 +28,9 @@ public:
     Ref<HandSkinController> handSkinController;
     Ref<BackgroundSkinController> backgroundSkinController;
     Ref<BrovaTipsCountController> tipsCount;
+    Ref<BrovaBGGiftProgressController> bgGiftProgress;
+    Ref<BrovaQuestController> quests;
+    Ref<RouletteController> roulette;
 
 protected:
     void DeclareControllers(ControllerList& list) override;

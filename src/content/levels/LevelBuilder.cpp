@@ -17,6 +17,7 @@
 #include "game/levels/BrovaLevelView.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/LevelTimer.h"
+#include "rewards/hue/HueBehaviour.h"
 #include "sewing/chains/SewChainCamera.h"
 #include "sewing/chains/SewChainManager.h"
 #include "sewing/hints/SewingTutorial.h"
@@ -137,6 +138,7 @@ Node& BuildLevel(const LevelDescription& description) {
     auto& game = level.Add<GameManager>();
     game.difficulity = description.difficulty;
     game.camera = AddCamera(level);
+    level.Add<HueBehaviour>()._hueOffset = description.hue;
     // Any bonus level can be interrupted by a countdown, whose length the balance config sets.
     if (description.timer > 0 || type != LevelType::Regular) {
         auto& timer = level.Add<LevelTimer>();

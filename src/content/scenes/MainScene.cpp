@@ -1,4 +1,5 @@
 #include "content/levels/SewingScene.h"
+#include "content/prizes/Prizes.h"
 #include "content/scenes/AudioSetup.h"
 #include "content/scenes/LevelLists.h"
 #include "content/scenes/Scenes.h"
@@ -35,6 +36,7 @@ void BuildMainScene(Node& holder) {
     auto& ads = holder.AddChild("Ads").Add<BrovaPalvoManager>();
     AddLevelsView(holder.AddChild("Levels"));
     BuildSkinCatalog(holder);
+    BuildPrizeLists(holder);
 
     holder.AddChild("Root").Add<BrovaRoot>();
 

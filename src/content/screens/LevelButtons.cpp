@@ -53,12 +53,6 @@ Label& AddCountBadge(Parent button) {
     return count;
 }
 
-Node& AddVideoBadge(Parent button, Spot spot) {
-    Image& badge = Picture(button, "controls/badge-green", spot, {80, 84});
-    Icon(badge, "video", Center(0, 2), 50);
-    return badge.node();
-}
-
 Button& AddVideoOffer(Parent parent, std::string name, Spot spot) {
     Button& button = TextButton(parent, "Free", palette::green, spot, "video", ButtonShape::Mini);
     button.node().name = std::move(name);
@@ -74,7 +68,7 @@ void AddUndo(Node& area) {
     AddPriceTag(undo, Center(0, aboveButton));
     undo._adButton =
         AddVideoOffer(*undo._unavailableParent, "Undo for video", Center(0, aboveButton));
-    undo._adIcon = AddVideoBadge(undo, TopRight(14, 14));
+    undo._adIcon = VideoBadge(undo, TopRight(14, 14));
     undo.node().Add<UndoAdIconBehaviour>()._icon = undo._adIcon;
 }
 
@@ -128,7 +122,7 @@ void AddHintOffer(Node& area) {
     offer._progressImage->color = palette::pink.face;
     offer._progressImage->type = ImageType::Filled;
     offer._progressImage->fillMethod = FillMethod::CounterClockwise;
-    AddVideoBadge(*offer._button, BottomLeft(18, 34));
+    VideoBadge(*offer._button, BottomLeft(18, 34));
 
     offer._usedButton = AddRoundHintButton(node, "Hint again");
     offer._usedParent = offer._usedButton->node();
@@ -141,7 +135,7 @@ void AddSkip(Node& area) {
     auto& skip = button.node().Add<BrovaSkipLevelButton>();
     skip._button = button;
     skip._spark = Spark(button, true);
-    skip._AdIcon = AddVideoBadge(button, TopRight(22, 14));
+    skip._AdIcon = VideoBadge(button, TopRight(22, 14));
 }
 
 void AddAutoTighten(Node& area) {

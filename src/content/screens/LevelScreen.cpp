@@ -1,5 +1,6 @@
 #include "content/screens/LevelScreen.h"
 
+#include "content/prizes/Prizes.h"
 #include "content/skins/LevelSkins.h"
 #include "content/ui/Pieces.h"
 #include "engine/render/Sprite.h"
@@ -134,6 +135,7 @@ void BuildLevelScreen(Node& screen) {
     AddTimer(area);
     AddTighteningIndicators(area);
     AddLevelButtons(area);
+    AddColorOffer(playing);
 
     // The game never writes this label; floating texts are played under it.
     Sheet(screen, "FloatingTexts").Add<LevelBasedView>();

@@ -1,3 +1,4 @@
+#include "content/prizes/Prizes.h"
 #include "content/screens/WindowBuilders.h"
 #include "content/skins/SkinWindows.h"
 #include "content/ui/Pieces.h"
@@ -45,6 +46,7 @@ void BuildMainMenu(Node& windows) {
     PopIn(*menu.playButton, 0.15f);
     Breathe(*menu.playButton);
     AddSkinsEntry(menu, area);
+    menu._rouletteButton = AddWheelEntry(area, BottomRight(132, 122));
 }
 
 void BuildChooserWindow(Node& windows) {

@@ -1,5 +1,6 @@
 #include "content/screens/Screens.h"
 
+#include "content/prizes/Prizes.h"
 #include "content/screens/LevelScreen.h"
 #include "content/screens/StockWindows.h"
 #include "content/screens/TopBar.h"
@@ -20,6 +21,7 @@ BrovaWindows& BuildScreens(Node& holder) {
     BuildChooserWindow(windows);
     BuildWinWindow(windows);
     BuildLoseWindow(windows);
+    BuildWheelWindow(windows);
     BuildBonusOfferWindow(windows);
     BuildBonusInterruptionWindow(windows);
     BuildTimeIsUpWindow(windows);

@@ -1,3 +1,4 @@
+#include "content/prizes/Prizes.h"
 #include "content/screens/ToyPortrait.h"
 #include "content/screens/WindowBuilders.h"
 #include "content/ui/Pieces.h"
@@ -5,6 +6,7 @@
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaWinLevelWindow.h"
 #include "game/windows/WinActiveRV.h"
+#include "rewards/gifts/GiftProgression.h"
 #include "toolkit/UI/tweens/LoopingTweens.h"
 
 namespace Brova::Content {
@@ -181,6 +183,7 @@ void BuildWinWindow(Node& windows) {
     AddButtons(window, panel);
     stage.Add<Encore>().buttons = window.buttonsParent;
     window._multiplierFadeText = FloatingText(panel, Bottom(170), 130, palette::pink);
+    window._giftProgression = AddGiftPanel(panel);
 }
 
 }  // namespace Brova::Content

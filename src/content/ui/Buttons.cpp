@@ -124,6 +124,12 @@ Button& CloseButton(Parent parent, Spot spot) {
     return PictureButton(parent, "Close", "controls/close", spot);
 }
 
+Node& VideoBadge(Parent button, Spot spot) {
+    Image& badge = Picture(button, "controls/badge-green", spot, {80, 84});
+    Icon(badge, "video", Center(0, 2), 50);
+    return badge.node();
+}
+
 Label& LabelOf(const Button& button) {
     return *Ref(button.node().FindInChildren<Label>(Inactive::Include));
 }

@@ -42,6 +42,9 @@ Button& QuietButton(Parent parent, std::string text, Spot spot = {});
 /// The round cross, named "Close".
 Button& CloseButton(Parent parent, Spot spot);
 
+/// Says that a button costs a video.
+Node& VideoBadge(Parent button, Spot spot);
+
 /// The first label of a button.
 Label& LabelOf(const Button& button);
 

@@ -15,6 +15,7 @@
 #include "game/widgets/LevelScreenViews.h"
 #include "game/widgets/SimpleTutorial.h"
 #include "game/windows/BrovaWindows.h"
+#include "rewards/quests/QuestEventsManager.h"
 #include "services/ads/BrovaPalvoManager.h"
 #include "services/analytics/HCAnalyticsManager.h"
 #include "sewing/buttons/BrovaPopupHintButton.h"
@@ -66,7 +67,10 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     const int index = LevelIndex();
     levelChanged = std::exchange(*LastLevelIndex, index) != index;
-    if (levelChanged) *bonusLevelRvWatched = false;
+    if (levelChanged) {
+        *bonusLevelRvWatched = false;
+        QuestEventsManager::instance->NewLevelLoaded.Raise();
+    }
 
     if (SewingAutotightButton::instance) SewingAutotightButton::instance->UpdateState();
     SewingManager::instance->WinSequenceStarted.Subscribe(*this,
@@ -191,6 +195,9 @@ void GameManager::DoWin() {
     LevelsController().DoWin();
     PlaySound(SoundPlacement::WinLevel);
     HideTutorial();
+    if (!Config().useQuests) return;
+    if (Event<>* won = QuestEventsManager::instance->LevelComplite(TypeLevels(difficulity)))
+        won->Raise();
 }
 
 void GameManager::DoLose() {

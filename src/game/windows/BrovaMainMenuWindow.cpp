@@ -14,6 +14,7 @@
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaWindows.h"
 #include "platform/text/Localization.h"
+#include "rewards/quests/QuestEventsManager.h"
 #include "rewards/shop/SkinsEntry.h"
 #include "sewing/buttons/CornerButtons.h"
 #include "toolkit/scene/SafeSetters.h"
@@ -66,6 +67,7 @@ void BrovaMainMenuWindow::Show() {
     ShowLevelText(true);
     ShowEntries();
     BrovaMoneyView::SetVisible(true);
+    if (GameConfig::instance->useQuests) QuestEventsManager::instance->InitGame.Raise();
 }
 
 void BrovaMainMenuWindow::ShowLevelText(bool show) {

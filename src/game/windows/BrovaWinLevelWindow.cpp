@@ -2,6 +2,7 @@
 
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/GameConfig.h"
 #include "game/audio/BrovaSoundManager.h"
 #include "game/levels/BrovaLevelsController.h"
@@ -12,10 +13,13 @@
 #include "game/windows/BrovaWindows.h"
 #include "game/windows/WinActiveRV.h"
 #include "platform/text/Localization.h"
+#include "rewards/gifts/GiftProgressControllers.h"
+#include "rewards/gifts/GiftProgression.h"
 #include "services/ads/AdRequests.h"
 #include "services/ads/BrovaPalvoManager.h"
 #include "services/analytics/HCAnalyticsManager.h"
 #include "sewing/buttons/CornerButtons.h"
+#include "sewing/level/SewingManager.h"
 #include "toolkit/ECSGame/levels/LevelBasedView.h"
 #include "toolkit/effects/EffectsManager.h"
 #include "toolkit/haptics/Haptic.h"
@@ -38,6 +42,16 @@ void BrovaWinLevelWindow::OnCreate() {
     noBonusButton->onClick.Subscribe(*this, &BrovaWinLevelWindow::OnNoThanksPressed);
     _activeRv->MultiplierChanged.Subscribe(*this, &BrovaWinLevelWindow::OnMultiplierChanged);
     _activeRv->MultiplierClicked.Subscribe(*this, &BrovaWinLevelWindow::OnMultiplierClicked);
+    if (_giftProgression) {
+        _giftProgression->ProgressionEnded.Subscribe(*this, &BrovaWinLevelWindow::NextPressed);
+    }
+}
+
+bool BrovaWinLevelWindow::ShowGiftProgression() const {
+    const GameConfig& config = *GameConfig::instance;
+    return _giftProgression && config.useGiftSkinProgress &&
+           BrovaWindows::SkinProgressController().ProgressionExists() &&
+           BrovaWindows::LevelIndex() >= config.showGiftProgressAfterLevel;
 }
 
 std::string BrovaWinLevelWindow::shownText() const {
@@ -68,12 +82,14 @@ void BrovaWinLevelWindow::Appear() {
     shownTextLabel->node().SetActive(true);
     shownTextLabel->setText(shownText());
     _noBonusText->setText(std::to_string(Levels().levelWinMoney()));
+    if (_giftProgression) _giftProgression->Hide();
     BrovaHomeButton::Show(false);
     BrovaSettingsButton::Show(true);
 
-    noThanksReveal_ = Tweens::Delay(*this, GameConfig::instance->noThanksDelay, [this] {
-                          noThanksButton->node().SetActive(true);
-                      }).Unscaled();
+    noThanksReveal_ =
+        Tweens::Delay(*this, GameConfig::instance->noThanksDelay, [this] {
+            (ShowGiftProgression() ? noBonusButton : noThanksButton)->node().SetActive(true);
+        }).Unscaled();
     _activeRv->node().SetActive(true);
     // The bar may start on the multiplier that it last stood on, and then announces none.
     OnMultiplierChanged(_activeRv->Multiplier());
@@ -162,6 +178,8 @@ void BrovaWinLevelWindow::OnMultiplierVideoEnded(int multiplier, bool earned) {
         _multiplierFadeText->PlayInstance(fmt::format("X{}", multiplier),
                                           _multiplierFadeText->node().position(), &node());
     } else {
+        noThanksReveal_.Kill();
+        noBonusButton->node().SetActive(false);  // The two share one place.
         noThanksButton->node().SetActive(true);
     }
     ResetButtonPressed();
@@ -205,11 +223,27 @@ void BrovaWinLevelWindow::PayOut(int multiplier) {
     BrovaMoneySoakEffect& burst = *BrovaMoneySoakEffect::instance;
     burst.Explode(multiplier * Levels().levelWinMoney());
     burst.Finished.Subscribe(*this, &BrovaWinLevelWindow::OnBurstFinished);
+    if (ShowGiftProgression()) StartRoutine(SlideInGift());
+}
+
+Task<> BrovaWinLevelWindow::SlideInGift() {
+    SewingManager::instance->HideToy();
+    co_await RealSeconds(0.5f);
+    ResetButtonPressed();
+    rewardView->node().SetActive(false);
+
+    RectTransform& panel = RectOf(_giftProgression->node());
+    const Vec2 rest = panel.anchoredPosition();
+    panel.setAnchoredPosition(rest + Vec2(500, 0));
+    Sequence(panel.node())
+        .Append(Tweens::AnchoredMove(panel, rest + Vec2(20, 0), 0.3f))
+        .Append(Tweens::AnchoredMove(panel, rest, 0.2f));
+    _giftProgression->Show();
 }
 
 void BrovaWinLevelWindow::OnBurstFinished() {
     BrovaMoneySoakEffect::instance->Finished.Unsubscribe(*this);
-    NextPressed();
+    if (!ShowGiftProgression()) NextPressed();
 }
 
 void BrovaWinLevelWindow::NextPressed() {

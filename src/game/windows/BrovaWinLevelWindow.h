@@ -11,6 +11,7 @@
 namespace Brova {
 
 class DifficultyLabel;
+class GiftProgression;
 class WinActiveRV;
 
 /// Shows the stars, pays the reward, and advances the level index.
@@ -32,6 +33,7 @@ public:
     Ref<Label> _multiplierText;
     Ref<Label> _additionalCoinsText;
     Ref<Label> _noBonusText;
+    Ref<GiftProgression> _giftProgression;  ///< Optional.
     float starsAppearanceDelay = 0.2f;
     /// Taken from below `starsParent` unless there are exactly three.
     std::vector<Ref<StarView>> stars;
@@ -46,6 +48,8 @@ public:
     /// Reports the finish, advances the index and closes; once for each showing.
     virtual void NextPressed();
     void OnX2Clicked();
+    /// The gift panel follows the payout, and ends the window in its place.
+    bool ShowGiftProgression() const;
 
 protected:
     void OnCreate() override;
@@ -68,6 +72,7 @@ private:
     void OnRestartPressed();
 
     void PayOut(int multiplier);
+    Task<> SlideInGift();
     void OnBurstFinished();
     void CloseAfterAd();
     void CloseNow();

@@ -106,6 +106,7 @@ void BrovaWindows::ShowMainMenuWindow() {
 void BrovaWindows::OnMainWindowClosed() {
     const auto& menu = *Window::Get<BrovaMainMenuWindow>();
     if (menu.SkinsButtonPressed) return ShowSkinsWindow([this] { OnSkinsWindowClosed(); });
+    if (menu.RouletteButtonPressed) return ShowRouletteWindow();
     if (!menu.PlayButtonPressed) return;
     if (LevelIndex() < GameConfig::instance->showAdsAfterLevel) return StartLevel();
     Platform::PublisherSdk::current().WhenPlayAllowed([self = Ref(*this)] {

@@ -9,8 +9,10 @@
 namespace Brova {
 
 class BrovaCoreGameView;
+class BrovaGiftSkinProgressionController;
 class BrovaLevelsController;
 class BrovaLevelsView;
+class BrovaQuestsManager;
 class BrovaSkinViewConfig;
 class BrovaTipsCountController;
 class LineSkinController;
@@ -52,6 +54,8 @@ public:
     static BrovaCoreGameView& CoreGameView();
     static BrovaTipsCountController& TipsController();
     static LineSkinController& LineSkinsController();
+    static BrovaGiftSkinProgressionController& SkinProgressController();
+    static BrovaQuestsManager& QuestsManager();
     static int LevelIndex();
     static bool LevelChanged() { return *LastLevelIndex != LevelIndex(); }
     bool MainMenuShown() const;
@@ -83,6 +87,7 @@ public:
     /// A negative index leaves the shop on the tab that it was closed on.
     void ShowSkinsWindow(Action onClose, int tabIndex = -1);
     void OnSkinsWindowClosed() { ShowMainMenuWindow(); }
+    void ShowRouletteWindow();
     void ShowNewSkinOwnedWindow(std::shared_ptr<const BrovaSkinViewConfig> skin);
     void ShowQuestNewSkinOwnedWindow(std::shared_ptr<const BrovaSkinViewConfig> skin,
                                      const std::string& description);
@@ -103,7 +108,9 @@ private:
     void OnMainWindowClosed();
     Task<> StartLevelOnceShown();
     void ShowWinLevelWindow();
-    void OnWinWindowClosed();
+    Task<> OnWinWindowClosed();
+    /// False when a reward's window was hidden without a close, which ends the chain.
+    Task<bool> ShowQuestRewards();
     bool TryOfferBonusLevel();
     bool TryShowNewSkinWindow();
     void OnNewSkinWindowClosed();

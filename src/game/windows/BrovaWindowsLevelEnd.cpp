@@ -22,10 +22,13 @@ void BrovaWindows::ShowWinLevelWindow() {
     AfterClose(Show<BrovaWinLevelWindow>(), [this] { OnWinWindowClosed(); });
 }
 
-void BrovaWindows::OnWinWindowClosed() {
-    if (Window::Get<BrovaWinLevelWindow>()->RestartPressed) return RestartLevel(/*soft=*/false);
-    if (!ChooserIsOn() && TryOfferBonusLevel()) return;
-    if (TryShowNewSkinWindow()) return;
+Task<> BrovaWindows::OnWinWindowClosed() {
+    const bool rewardsTaken = co_await ShowQuestRewards();
+    if (!rewardsTaken) co_return;
+
+    if (Window::Get<BrovaWinLevelWindow>()->RestartPressed) co_return RestartLevel(/*soft=*/false);
+    if (!ChooserIsOn() && TryOfferBonusLevel()) co_return;
+    if (TryShowNewSkinWindow()) co_return;
     // With the chooser on, the win window has led there already.
     if (!ChooserIsOn()) GoToNextLevel(/*isBonus=*/false);
 }

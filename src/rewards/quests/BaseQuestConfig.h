@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/scene/Node.h"
 #include "game/Prelude.h"
 #include "rewards/quests/QuestComponents.h"
 #include "rewards/skins/BrovaItemViewConfig.h"

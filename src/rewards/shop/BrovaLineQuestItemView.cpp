@@ -11,10 +11,11 @@ void BrovaLineQuestItemView::Init(SkinConfig config) {
 }
 
 void BrovaLineQuestItemView::InitQuest(const BrovaSkinViewConfig& config) {
-    for (const Ref<BaseQuestConfig>& quest : BrovaQuestsManager::instance.get()->quests) {
-        if (!quest.get()->skin || quest.get()->skin->id != config.id) continue;
+    for (const Ref<BaseQuestConfig>& quest : BrovaQuestsManager::instance->quests) {
+        if (!quest->skin || quest->skin->id != config.id) continue;
         questConfig = quest;
-        quest.get()->UpdateButton.Subscribe(*this, &BrovaLineQuestItemView::UpdateQuest);
+        quest->UpdateButton.Subscribe(*this, &BrovaLineQuestItemView::UpdateQuest);
+        quest->UpdateView();
     }
 }
 

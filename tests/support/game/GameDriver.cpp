@@ -39,12 +39,25 @@ std::string Summary(const std::string& line) {
     return event["name"];
 }
 
+/// Settings that are no JSON object stay as they are, for the tests of just that.
+std::string WithoutPrizes(std::string_view remoteSettings) {
+    auto items = Json::ReadAsTexts(remoteSettings.empty() ? "{}" : remoteSettings);
+    if (!items) return std::string(remoteSettings);
+    for (const char* prize : {"GiftProgressConfig", "QuestMissionsConfig", "HueConfig"}) {
+        items->try_emplace(prize, R"({"IsEnabled": false})");
+    }
+    std::string members;
+    for (const auto& [name, item] : *items) members += fmt::format(R"("{}": {},)", name, item);
+    members.pop_back();
+    return "{" + members + "}";
+}
+
 }  // namespace
 
-GameDriver::GameDriver(std::string_view remoteSettings) {
-    if (!remoteSettings.empty()) {
-        Files::WriteAtomically(dataFolder.path() / "remote.json", remoteSettings);
-    }
+GameDriver::GameDriver(Prizes prizes, std::string_view remoteSettings) {
+    const std::string settings =
+        prizes == Prizes::Off ? WithoutPrizes(remoteSettings) : std::string(remoteSettings);
+    if (!settings.empty()) Files::WriteAtomically(dataFolder.path() / "remote.json", settings);
     Start();
 }
 

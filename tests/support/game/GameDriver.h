@@ -16,13 +16,19 @@ class GameConfig;
 
 namespace Testing {
 
+/// Gifts, quests and the colour offer, which add steps of their own to a level and its end.
+enum class Prizes { Off, AsShipped };
+
 /// The whole game in its real scenes, with no window. A step that cannot be taken throws, which
 /// fails the test there instead of letting it run on.
 class GameDriver : public SceneDriver {
 public:
     /// Launches a new game and waits for the loading screen to go, as every relaunch does.
     /// `remoteSettings` becomes the data folder's "remote.json".
-    explicit GameDriver(std::string_view remoteSettings = {});
+    /// The prizes that it does not name are off.
+    explicit GameDriver(std::string_view remoteSettings = {})
+        : GameDriver(Prizes::Off, remoteSettings) {}
+    explicit GameDriver(Prizes prizes, std::string_view remoteSettings = {});
 
     // What a player does, by the pointer alone.
     /// Starts the level from the menu.
