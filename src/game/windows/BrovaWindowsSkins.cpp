@@ -50,8 +50,7 @@ void BrovaWindows::ShowQuestNewSkinOwnedWindow(SkinConfig skin, const std::strin
     // With the chooser on, the level has been closed by now.
     if (SewingManager::instance) SewingManager::instance->HideToy();
     const auto clearReward = [] {
-        if (BrovaQuestsManager* quests = BrovaQuestsManager::instance.get())
-            quests->readySkin = false;
+        if (BrovaQuestsManager::instance) BrovaQuestsManager::instance->readySkin = false;
     };
     Show<NewQuestSkinOwnedWindow>(clearReward).AnimateSkin(std::move(skin), description);
 }

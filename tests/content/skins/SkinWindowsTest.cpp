@@ -9,6 +9,7 @@
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/windows/BrovaMainMenuWindow.h"
+#include "game/windows/BrovaSettingsWindow.h"
 #include "game/windows/BrovaWindows.h"
 #include "rewards/reveal/SkinOwnedWindows.h"
 #include "rewards/shop/BrovaSkinItemView.h"
@@ -34,6 +35,7 @@ TEST(SkinShop, CellsFollowTheCoinsAndRefuseWhatIsLockedOrTooDear) {
     game.PressCell("thread/hearts");
     EXPECT_FALSE(game.showsAd());
     EXPECT_TRUE(Cell("thread/red").Selected());
+    EXPECT_TRUE(game.Sees("Days played") && game.Sees("1/4"));
 
     game.PressCell("thread/blue");
     BrovaSkinItemView& blue = Cell("thread/blue");
@@ -58,6 +60,15 @@ TEST(SkinShop, OpensOnTheTabAskedForEvenTheFirstTime) {
     EXPECT_TRUE(game.WaitFor<BrovaSkinsWindow>()._tabs.back()->Selected());
     EXPECT_TRUE(game.Sees("background/denim"));
     EXPECT_FALSE(game.Sees("thread/red"));
+}
+
+TEST(SkinShop, StaysOpenUnderTheSettings) {
+    SkinsDriver game;
+    game.OpenShop();
+    game.Press("Settings");
+    game.WaitFor<BrovaSettingsWindow>().OnClosePressed();
+    game.Press("Close");
+    EXPECT_TRUE(game.Shows<BrovaMainMenuWindow>());
 }
 
 TEST(SkinShop, EveryPreviewIsDrawnInTheFirstFrameAndNoneOnceItIsClosed) {
