@@ -72,9 +72,9 @@ TEST_F(SpritesTest, AnEffectIsSeenFrameByFrameAndThenGoes) {
     EXPECT_TRUE(isGreen());
     game.Step(3);
     EXPECT_FALSE(isGreen());
-    EXPECT_TRUE(game.Sees("Effect"));
+    EXPECT_TRUE(game.Sees("Pic"));
     game.Step(4);
-    EXPECT_FALSE(game.Sees("Effect"));
+    EXPECT_FALSE(game.Sees("Pic"));
     EXPECT_TRUE(playing.isFinished());
 }
 
