@@ -60,6 +60,7 @@ TEST(Sewing, PullingByHandWinsCleanlyWithEitherTip) {
 
 TEST(Sewing, SeamClosesFromWhicheverSideItsPairsAreEntered) {
     LevelDriver game;
+    game.frameSeconds = 1.f / 30;  // At 60 a wrongly pulled seam still just closes.
     for (int sides = 0; sides < 8; ++sides) {
         SCOPED_TRACE(sides);
         game.Play("heart");
