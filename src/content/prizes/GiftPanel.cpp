@@ -26,7 +26,7 @@ void AddMarker(GiftProgression& gift, Node& gauge) {
 void AddLockedLook(GiftProgression& gift) {
     Node& look = Sheet(gift, "Locked");
     gift._lockedParent = look;
-    Caption(look, "A new background is on its way!", Top(captionLine), 46, 760);
+    Caption(look, "A new table is on its way!", Top(captionLine), 52, 740);
 
     Node& gauge = Box(look, "Gauge", Top(stageLine + 50));
     gift._bgImage = AddThumbnail(gauge);
@@ -58,7 +58,7 @@ void AddUnlockedLook(GiftProgression& gift) {
     Twinkles(stage, {}, {720, 560});
     gift._explosion = PrizeBurst(stage, {}).node();
 
-    Caption(look, "A new background for your toys!", Top(captionLine), 46, 760);
+    Caption(look, "A new table for your toys!", Top(captionLine), 52, 740);
     gift._unlockedText = Title(look, "", Top(statusLine), 88, palette::gold.lip, 700);
     gift._unlockedText->color = palette::sun;
     PopIn(*gift._unlockedText);
@@ -81,9 +81,11 @@ void AddButtons(GiftProgression& gift) {
 }  // namespace
 
 GiftProgression& AddGiftPanel(Node& panel) {
+    // The card slides in from under the binding of the panel, whose face this is.
     Node& slot = Sheet(panel, "GiftSlot");
-    slot.Add<ClipMask>();  // The card slides in from the side.
-    Node& card = Panel(slot, {}, RectOf(panel).size().y);
+    RectOf(slot).Stretch({46, 78}, {46, 42});
+    slot.Add<ClipMask>();
+    Node& card = Panel(slot, Center(0, -18), RectOf(panel).size().y);
     card.name = "Gift";
     card.SetActive(false);
 
