@@ -12,6 +12,7 @@ namespace {
 
 Key ToKey(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Digit0) + code - SDLK_0);
     switch (code) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_RETURN:
