@@ -4,6 +4,7 @@
 #include "game/levels/BrovaLevelsController.h"
 #include "game/money/BrovaMoneyController.h"
 #include "game/money/BrovaMoneySoakEffect.h"
+#include "rewards/closet/ToysClosetController.h"
 #include "rewards/gifts/GiftProgressControllers.h"
 #include "rewards/quests/BrovaQuestController.h"
 #include "rewards/roulette/RouletteController.h"
@@ -19,6 +20,7 @@ namespace Brova {
 // In the order in which they are updated.
 void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(tipsCount);
+    list.Add(toysCloset);
     list.Add(levels);
     list.Add(moneySkin);
     list.Add(progressSkin);

@@ -17,6 +17,10 @@ class HandSkinController;
 class LineSkinController;
 class RouletteController;
 
+namespace Closet {
+class ToysClosetController;
+}
+
 /// Owns the game's controllers, and with them all saved state.
 class BrovaRoot : public GameRootOf<BrovaRoot> {
 public:
@@ -24,6 +28,7 @@ public:
     Ref<BrovaMoneyController> money;
     Ref<BrovaMoneySkinController> moneySkin;
     Ref<BrovaProgressSkinController> progressSkin;
+    Ref<Closet::ToysClosetController> toysCloset;
     Ref<LineSkinController> lineSkinController;
     Ref<HandSkinController> handSkinController;
     Ref<BackgroundSkinController> backgroundSkinController;

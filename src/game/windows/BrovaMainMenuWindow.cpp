@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
@@ -14,6 +15,7 @@
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaWindows.h"
 #include "platform/text/Localization.h"
+#include "rewards/closet/ToysClosetController.h"
 #include "rewards/quests/QuestEventsManager.h"
 #include "rewards/shop/SkinsEntry.h"
 #include "sewing/buttons/CornerButtons.h"
@@ -90,11 +92,15 @@ void BrovaMainMenuWindow::DescribeLevel() {
 }
 
 void BrovaMainMenuWindow::ShowEntries() {
+    const bool chooserIsOn = GameConfig::instance->useClientLevelSystem;
+    const bool hasPlayed = chooserIsOn ? BrovaRoot::instance->toysCloset->GetToysPlayedCount() > 0
+                                       : BrovaWindows::LevelIndex() > 0;
+    const bool leadsHome = chooserIsOn && hasPlayed;
     Utils::SetActiveSafe(_rouletteButton, ShowRoulette());
-    Utils::SetActiveSafe(_skinsButton, BrovaWindows::LevelIndex() > 0);
+    Utils::SetActiveSafe(_skinsButton, hasPlayed);
     UpdateSkinsEntry(_skinsAvailableParent, _spark);
-    BrovaSettingsButton::Show(true);
-    BrovaHomeButton::Show(false);
+    BrovaSettingsButton::Show(!leadsHome);
+    BrovaHomeButton::Show(leadsHome);
 }
 
 void BrovaMainMenuWindow::OnFrame() {
