@@ -11,6 +11,7 @@
 #include "engine/host/GlWindow.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Runtime.h"
+#include "platform/ServiceSettings.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void Play(const Brova::Options& options) {
     GlWindow window({.size = options.windowSize});
     window.SyncScreen();
     Device::ConnectToDesktop();
+    Platform::ServiceSettings::UseEnvironment();
     Audio::OpenDevice();
 
     Brova::Content::Launch();

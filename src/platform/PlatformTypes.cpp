@@ -2,6 +2,7 @@
 
 #include "engine/types/TypeBuilder.h"
 #include "platform/ads/AdService.h"
+#include "platform/desktop/Records.h"
 
 namespace Platform {
 
@@ -11,6 +12,7 @@ void RegisterPlatformTypes() {
         .Field("DelayBetweenInterstitials", &AdFrequencyConfig::DelayBetweenInterstitials)
         .Field("MaxGamesBetweenInterstitials", &AdFrequencyConfig::MaxGamesBetweenInterstitials)
         .Field("DelayAfterRewardedVideo", &AdFrequencyConfig::DelayAfterRewardedVideo);
+    RegisterRecordTypes();
 }
 
 }  // namespace Platform
