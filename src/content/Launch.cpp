@@ -3,6 +3,7 @@
 #include "content/levels/LevelCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Screens.h"
+#include "content/services/ServiceScreens.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
 #include "game/loading/Loader.h"
@@ -10,6 +11,8 @@
 #include "platform/PlatformTypes.h"
 #include "platform/desktop/DesktopLocalization.h"
 #include "platform/desktop/DesktopServices.h"
+#include "services/mail/EmailToDevs.h"
+#include "toolkit/ECSGame/save/Serialization.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/root/VMTGameRoot.h"
 
@@ -28,9 +31,15 @@ void ProvideServices() {
 
     Node& publisher = Node::CreateTemplate("Publisher");
     const Platform::DesktopViews views = BuildPublisherViews(publisher);
+    const Platform::SystemViews systemViews = BuildSystemViews(publisher);
     publisher.SetParent(nullptr);
     publisher.KeepAcrossScenes();
     Platform::ProvideDesktopPublisher(views);
+    Platform::ProvideDesktopSystem(systemViews);
+    InstallNativeWindows();
+    Serialization::SetMailer([](std::string title, std::string body) {
+        EmailToDevs::Send(std::move(title), std::move(body));
+    });
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "rewards/roulette/RouletteController.h"
 #include "rewards/skins/SkinControllers.h"
 #include "rewards/skins/SkinFamilies.h"
+#include "services/notifications/PushNotificationsManager.h"
+#include "services/rating/BrovaRateAppController.h"
 #include "sewing/hints/BrovaTipsCountController.h"
 #include "toolkit/ECSGame/data/IdsController.h"
 #include "toolkit/ECSGame/money/PlayerController.h"
@@ -22,6 +24,7 @@ void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(tipsCount);
     list.Add(toysCloset);
     list.Add(levels);
+    list.Add<BrovaRateAppController>();
     list.Add(moneySkin);
     list.Add(progressSkin);
     list.Add(lineSkinController);
@@ -35,6 +38,12 @@ void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add<PlayerController>();
     list.Add(money);
     list.Add<BrovaGameTime>();
+}
+
+void BrovaRoot::OnFirstFrame() {
+    PushNotifications::PushNotificationsManager::AddNotificationConfig(
+        "after_game_time", [] { return true; }, [] { return ""; }, [] { return "We miss you! :("; },
+        [] { return Calendar::localNow() + std::chrono::days(1); });
 }
 
 void BrovaRoot::OnQuit() {

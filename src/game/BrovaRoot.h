@@ -39,6 +39,7 @@ public:
 
 protected:
     void DeclareControllers(ControllerList& list) override;
+    void OnFirstFrame() override;
     void OnQuit() override;
 };
 

@@ -6,6 +6,7 @@
 #include "game/money/BrovaMoneyConfig.h"
 #include "rewards/skins/SkinFamilies.h"
 #include "services/remote/RemoteItems.h"
+#include "services/share/ShareButton.h"
 #include "sewing/SewingTypes.h"
 
 namespace Brova {
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterBalanceConfigs();
     Sewing::RegisterSewingTypes();
     RemoteConfig::RegisterItemTypes();
+    Share::ShareSettings::RegisterType();
 }
 
 }  // namespace Brova

@@ -4,6 +4,7 @@
 #include "content/scenes/LevelLists.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Screens.h"
+#include "content/services/ServiceScreens.h"
 #include "content/skins/SkinCatalog.h"
 #include "game/BrovaGeneralConfig.h"
 #include "game/BrovaRoot.h"
@@ -44,6 +45,7 @@ void BuildMainScene(Node& holder) {
     AddAudio(holder.AddChild("Audio"));
     BuildSewingScene(holder);
     ads.windows = BuildScreens(holder);
+    BuildServices(holder);
     config.tightButton = holder.FindInChildren<SewingAutotightButton>(Inactive::Include);
 }
 

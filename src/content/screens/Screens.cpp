@@ -5,6 +5,7 @@
 #include "content/screens/StockWindows.h"
 #include "content/screens/TopBar.h"
 #include "content/screens/WindowBuilders.h"
+#include "content/services/ServiceScreens.h"
 #include "content/skins/SkinWindows.h"
 #include "content/ui/Placement.h"
 #include "game/windows/BrovaWindows.h"
@@ -30,6 +31,8 @@ BrovaWindows& BuildScreens(Node& holder) {
     BuildSkinShop(windows);
     BuildSkinRewardWindows(windows);
     BuildSettingsWindow(windows);
+    BuildRateWindow(windows);
+    BuildLeaderBoardWindow(windows);
 
     BuildTopBar(Canvas::Create("TopBar", layers::topBar, &holder).node());
     return router;

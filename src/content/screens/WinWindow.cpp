@@ -142,10 +142,12 @@ void AddButtons(BrovaWinLevelWindow& window, Node& panel) {
     window.buttonsParent = buttons;
     AddMultiplierBar(window, buttons);
 
-    // The place opposite is the leaderboard button's.
     window.restartButton =
         IconButton(buttons, "Replay", "restart", palette::blue, Bottom(rewardLine + 4, -300));
     PopIn(*window.restartButton, 0.1f);
+    window.leaderboardButton =
+        IconButton(buttons, "Leaderboard", "trophy", palette::gold, Bottom(rewardLine + 4, 300));
+    PopIn(*window.leaderboardButton, 0.1f);
 
     const Spot lastLine = Bottom(140);
     window.noThanksButton = QuietButton(buttons, "No thanks", lastLine);

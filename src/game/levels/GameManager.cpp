@@ -18,6 +18,7 @@
 #include "rewards/quests/QuestEventsManager.h"
 #include "services/ads/BrovaPalvoManager.h"
 #include "services/analytics/HCAnalyticsManager.h"
+#include "services/leaderboards/LeaderBoard.h"
 #include "sewing/buttons/BrovaPopupHintButton.h"
 #include "sewing/buttons/BrovaSkipLevelButton.h"
 #include "sewing/buttons/CornerButtons.h"
@@ -167,7 +168,14 @@ void GameManager::SetStarsByTornParts(int tornParts) {
     starsCount = std::clamp(maxStars - tornParts, Config().canGet0Stars ? 0 : 1, maxStars);
 }
 
-void GameManager::LevelCompleted() {}
+void GameManager::LevelCompleted() {
+    completedAfter_ = GameTime::time() - startTime;
+}
+
+void GameManager::PostLevelTime() {
+    if (!Config().useLeaderboards || !completedAfter_ || skipUsed) return;
+    LeaderBoard::instance->SubmitLevelTime(LevelName(), TruncateToInt(*completedAfter_));
+}
 
 void GameManager::DoLoseOrWin(bool forceWin, bool forceLose) {
     HideTutorial();
@@ -192,6 +200,7 @@ void GameManager::DoWin() {
     HideTutorial();
     BonusBorders::Show(false);
     BrovaMoneyView::SetVisible(true);
+    PostLevelTime();
     LevelsController().DoWin();
     PlaySound(SoundPlacement::WinLevel);
     HideTutorial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -72,6 +73,7 @@ private:
     Task<> OfferHints();
     void StopOffersAndTimer();
     void OnWinSequenceStarted();
+    void PostLevelTime();
 
     void TryStartTimer();
     void OnBonusTimeOut();
@@ -83,6 +85,7 @@ private:
 
     Task<> skipLevelRoutine;
     Task<> pupupHintRoutine;
+    std::optional<float> completedAfter_;  // Game seconds from the start to the last stitch.
 };
 
 }  // namespace Brova

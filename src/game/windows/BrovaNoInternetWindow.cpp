@@ -1,8 +1,14 @@
 #include "game/windows/BrovaNoInternetWindow.h"
 
+#include "services/connection/ConnectionChecker.h"
 #include "sewing/level/SewingManager.h"
 
 namespace Brova::UI {
+
+void BrovaNoInternetWindow::OnCreate() {
+    ConnectionChecker::instance->ConnectionAvaiable.Subscribe(
+        *this, &BrovaNoInternetWindow::OnConnectionReport);
+}
 
 void BrovaNoInternetWindow::Show() {
     ResetButtonPressed();

@@ -12,6 +12,9 @@ public:
     void Close() override;
     /// Takes the internet check's reports.
     void OnConnectionReport(bool available);
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace Brova::UI

@@ -18,6 +18,8 @@
 #include "services/ads/AdRequests.h"
 #include "services/ads/BrovaPalvoManager.h"
 #include "services/analytics/HCAnalyticsManager.h"
+#include "services/leaderboards/LeaderBoard.h"
+#include "services/leaderboards/SocialManager.h"
 #include "sewing/buttons/CornerButtons.h"
 #include "sewing/level/SewingManager.h"
 #include "toolkit/ECSGame/levels/LevelBasedView.h"
@@ -40,6 +42,7 @@ void BrovaWinLevelWindow::OnCreate() {
     restartButton->onClick.Subscribe(*this, &BrovaWinLevelWindow::OnRestartPressed);
     noThanksButton->onClick.Subscribe(*this, &BrovaWinLevelWindow::OnNoThanksPressed);
     noBonusButton->onClick.Subscribe(*this, &BrovaWinLevelWindow::OnNoThanksPressed);
+    leaderboardButton->onClick.Subscribe(*this, &BrovaWinLevelWindow::LeaderboardButtonClick);
     _activeRv->MultiplierChanged.Subscribe(*this, &BrovaWinLevelWindow::OnMultiplierChanged);
     _activeRv->MultiplierClicked.Subscribe(*this, &BrovaWinLevelWindow::OnMultiplierClicked);
     if (_giftProgression) {
@@ -121,6 +124,8 @@ Task<> BrovaWinLevelWindow::ShowingReward() {
 }
 
 Task<> BrovaWinLevelWindow::Celebrate() {
+    leaderboardButton->node().SetActive(GameConfig::instance->useLeaderboards &&
+                                        SocialManager::instance->IsAuthenticated());
     co_await ShowingReward();
     co_await Seconds(starsAppearanceDelay);
     buttonsParent->SetActive(true);
@@ -195,6 +200,10 @@ void BrovaWinLevelWindow::OnX2Clicked() {
         }
         ResetButtonPressed();
     });
+}
+
+void BrovaWinLevelWindow::LeaderboardButtonClick() {
+    LeaderBoard::instance->ShowGameCenter(GameManager::instance->LevelName());
 }
 
 void BrovaWinLevelWindow::OnNoThanksPressed() {

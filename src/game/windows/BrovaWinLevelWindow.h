@@ -29,6 +29,7 @@ public:
     Ref<Button> x5Button;
     Ref<Button> noThanksButton;
     Ref<Button> noBonusButton;  ///< In place of `noThanksButton`, when a gift follows.
+    Ref<Button> leaderboardButton;
     Ref<WinActiveRV> _activeRv;
     Ref<Label> _multiplierText;
     Ref<Label> _additionalCoinsText;
@@ -48,6 +49,7 @@ public:
     /// Reports the finish, advances the index and closes; once for each showing.
     virtual void NextPressed();
     void OnX2Clicked();
+    void LeaderboardButtonClick();
     /// The gift panel follows the payout, and ends the window in its place.
     bool ShowGiftProgression() const;
 

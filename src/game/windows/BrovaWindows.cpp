@@ -6,6 +6,7 @@
 #include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
+#include "game/levels/GameManager.h"
 #include "game/widgets/LevelScreenViews.h"
 #include "game/windows/BrovaBonusInterruptionWindow.h"
 #include "game/windows/BrovaClientLevelSystemWindow.h"
@@ -15,6 +16,7 @@
 #include "game/windows/GetCoinsWindow.h"
 #include "platform/publisher/PublisherSdk.h"
 #include "services/ads/AdRequests.h"
+#include "services/connection/ConnectionChecker.h"
 #include "sewing/buttons/CornerButtons.h"
 #include "sewing/hints/BrovaTipsCountController.h"
 #include "sewing/hints/SewingHelp.h"
@@ -145,9 +147,12 @@ void BrovaWindows::RestartLevel(bool soft) {
         Tweens::Kill(*sewing);
         Tweens::Kill(sewing->node());
     }
+    const float playBegan = GameManager::instance ? GameManager::instance->startTime : 0;
     LevelsController().RestartLocation();
     LevelsView().ShowLocation();
     if (!soft) return ShowMainMenuWindow();
+    // The new copy of the level sees no press of play, so its time runs on from the old one's.
+    if (GameManager::instance) GameManager::instance->startTime = playBegan;
     if (SewingHelp::instance) SewingHelp::instance->BeginHelp();
 }
 
@@ -199,6 +204,12 @@ void BrovaWindows::ShowGetCoinsWindow() {
 void BrovaWindows::ShowNoInternetWindow() {
     Show<BrovaNoInternetWindow>();
     if (SewingManager::instance) SewingManager::instance->BlockNeedle();
+}
+
+bool BrovaWindows::CheckConnection() {
+    if (ConnectionChecker::instance->Available()) return true;
+    ShowNoInternetWindow();
+    return false;
 }
 
 }  // namespace Brova

@@ -83,6 +83,8 @@ public:
     void ShowTimeIsUpWindow(Action onClose);
     void ShowGetCoinsWindow();
     void ShowNoInternetWindow();
+    /// Whether the player counts as online; if not, it shows the no-internet window.
+    bool CheckConnection();
 
     /// A negative index leaves the shop on the tab that it was closed on.
     void ShowSkinsWindow(Action onClose, int tabIndex = -1);
