@@ -25,7 +25,8 @@ BoardRow& AddBoardRow(Node& list) {
     Icon(node, "star", Left(70, 2), 76);
     row.board = Verbatim(Caption(node, "", Left(300), 50, 340));
     row.board->style.align = TextAlign::Left;
-    row.time = Title(node, "", Right(130, 4), 54, palette::blue.lip, 190);
+    row.time = Caption(node, "", Right(130), 54, 190);
+    row.time->color = palette::deepTeal;
     row.time->style.align = TextAlign::Right;
     return row;
 }
