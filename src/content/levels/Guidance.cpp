@@ -5,6 +5,8 @@
 #include "content/skins/LevelSkins.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/levels/BrovaLevelsController.h"
+#include "game/levels/GameManager.h"
 #include "sewing/hints/SewingHelp.h"
 #include "sewing/hints/SewingTutorial.h"
 #include "sewing/waypoints/WayPointControl.h"
@@ -24,6 +26,15 @@ protected:
         const auto& path = guide->points;
         const bool isFaint = hand.color.a < 0.3f;  // It changes sides unseen.
         if (isFaint && !path.empty()) hand.flipX = path[1].x > path[0].x;
+    }
+};
+
+/// Keeps the guide's hand out of sight under the menu, where the drag hint has a hand of its own.
+class HiddenUnderMenu : public Component {
+protected:
+    void OnLateFrame() override {
+        const bool inMenu = GameManager::LevelsController().state() == Level::State::inMenu;
+        node().Get<SpriteRenderer>().setEnabled(!inMenu);
     }
 };
 
@@ -71,6 +82,7 @@ SewingTutorial& AddGuide(Node& level, Camera& camera, const std::vector<Ref<Sewi
     hand.sprite = LoadSprite("ui/hands/plain");
     FollowHandSkin(hand);
     guide.arrow->Add<HandSide>().guide = guide;
+    guide.arrow->Add<HiddenUnderMenu>();
     return guide;
 }
 

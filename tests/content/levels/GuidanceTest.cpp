@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/GameConfig.h"
 #include "sewing/hints/SewingHelp.h"
@@ -34,6 +35,15 @@ bool Visits(LevelDriver& game, const Node& mover, const SewingHole& hole, float 
                    glm::distance(Vec2(mover.position()), Vec2(hole.position())) < 0.1f;
         },
         seconds);
+}
+
+TEST(Guide, ItsHandWaitsUntilTheMenuAndItsHandAreGone) {
+    Testing::GameDriver game;
+    const auto& hand = SewingManager::instance->tutorial->arrow->Get<SpriteRenderer>();
+    EXPECT_FALSE(hand.isRunning());
+    game.TapToPlay();
+    game.Step(2);
+    EXPECT_TRUE(hand.isRunning());
 }
 
 TEST(Hint, ShowsTheOrderUnlocksOneHoleAtATimeAndPullsToAWin) {
