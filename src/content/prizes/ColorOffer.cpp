@@ -83,7 +83,9 @@ void AddOffer(Node& screen) {
     constexpr ButtonShape shape = ButtonShape::Short;
     Icon(panel, "palette", TopLeft(138, 230), 84, palette::pink.face);
     Caption(panel, "Pick a colour", TopLeft(356, 230), 48, 320);
-    offer._colorizeBtn = VideoButton(panel, "Dye it", confirm, shape);
+    // Without a `VideoButton`'s cover: in a paused game nothing would lift it after a cut-off
+    // video.
+    offer._colorizeBtn = TextButton(panel, "Dye it", palette::green, confirm, "video", shape);
     offer._colorizeFreeBtn = TextButton(panel, "Dye it", palette::green, confirm, "tick", shape);
     offer._slider = AddSlider(panel, Top(102));
     offer._fingerAnimator = AddFinger(*offer._slider);

@@ -44,6 +44,15 @@ TEST_F(ColorOffer, ItsButtonWaitsForItsLevelAndMakesWayForHints) {
     game.Press("Recolour");
 }
 
+TEST_F(ColorOffer, ACutOffVideoCanBeTriedAgainWhileTheGameIsPaused) {
+    Edit(4);
+    game.Press("Dye it");
+    game.CloseAd();
+    game.Press("Dye it");
+    game.WatchVideo();
+    EXPECT_TRUE(HueBehaviour::HueApplied());
+}
+
 TEST_F(ColorOffer, ItClosesByItselfUnlessTheSliderIsTouched) {
     Play(4);
     game.Press("Recolour");
