@@ -1,5 +1,6 @@
 #include "content/screens/LevelScreen.h"
 #include "content/ui/Pieces.h"
+#include "game/audio/BrovaSoundManager.h"
 #include "game/widgets/BrovaRestartButton.h"
 #include "sewing/buttons/BrovaPopupHintButton.h"
 #include "sewing/buttons/BrovaSkipLevelButton.h"
@@ -63,6 +64,7 @@ void AddUndo(Node& area) {
     auto& undo =
         AddTopButton<BrovaUndoButton>(area, "Undo", "undo", palette::plum,
                                       BottomLeft(sideMargin, bottomLine), ButtonShape::Square);
+    undo.node().Get<ButtonOnClickSound>().soundPlacement = SoundPlacement::Undo;
     undo._spark = Spark(undo);
     undo._countText = AddCountBadge(undo);
     AddPriceTag(undo, Center(0, aboveButton));

@@ -34,6 +34,8 @@ void BrovaSoundManager::OnQuit() {
 void BrovaSoundManager::Play(SoundPlacement placement) {
     if (const auto found = _soundsDic.find(placement); found != _soundsDic.end()) {
         Play(found->second);
+    } else {
+        Log::Warning("Sound placement {} has no clip", int(placement));
     }
 }
 

@@ -25,7 +25,7 @@ public:
     static bool on();
     static void setOn(bool value);
 
-    /// A placement without a clip is silent.
+    /// A placement without a clip is logged and skipped.
     void Play(SoundPlacement placement);
     void Play(const BrovaAudioClip& clip);
     void PlayCoin();
