@@ -6,6 +6,7 @@
 
 #include "game/BrovaRoot.h"
 #include "game/money/BrovaMoneyController.h"
+#include "rewards/skins/LegacySkinComponents.h"
 #include "services/analytics/HCAnalyticsManager.h"
 
 namespace Brova {
@@ -101,6 +102,15 @@ const SkinInfo& BrovaSkinController::InfoOf(int64_t id) const {
 
 int64_t BrovaSkinController::ActiveSkinId() const {
     return ECSUtils::GetComponentData<Brova::ActiveSkinId>(entity()).activeSkinId;
+}
+
+std::vector<BrovaSkin> BrovaSkinController::skins() const {
+    if (!ECSUtils::HasComponent<BrovaSkin>(entity())) return {};
+    return ECSUtils::GetBuffer<BrovaSkin>(entity());
+}
+
+int BrovaSkinController::skinsCount() const {
+    return int(skins().size());
 }
 
 bool BrovaSkinController::IsEnoughMoneyToBuy(int64_t id) const {

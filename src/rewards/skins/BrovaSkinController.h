@@ -12,6 +12,7 @@
 namespace Brova {
 
 class BrovaMoneyController;
+struct BrovaSkin;
 
 struct SkinInfo {
     Entity entity;
@@ -49,6 +50,10 @@ public:
     SkinConfig GetSkinConfig(int64_t id) const { return InfoOf(id).config; }
     int GetSkinPrice(int64_t id) const { return InfoOf(id).config->price; }
     int64_t ActiveSkinId() const;
+
+    /// The list in which older saves kept the kind's skins. Empty in current data.
+    std::vector<BrovaSkin> skins() const;
+    int skinsCount() const;
 
     bool IsLocked(int64_t id) const { return Has<SkinLocked>(id); }
     bool IsOwned(int64_t id) const { return Has<SkinOwned>(id); }
