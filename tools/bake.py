@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from baking import copies, ui
+from baking import copies, previews, ui
 from baking.errors import BakeError
 from baking.levels import level
 from baking.runner import bake
@@ -22,7 +22,7 @@ def main():
         parser.error(f"{args.assets} is not a folder")
 
     try:
-        jobs = [*copies.jobs(args.assets), *ui.jobs(args.assets), *level.jobs(args.assets)]
+        jobs = [job for kind in (copies, ui, level, previews) for job in kind.jobs(args.assets)]
         changed = bake(jobs, args.out)
     except BakeError as error:
         sys.exit(f"bake: {error}")

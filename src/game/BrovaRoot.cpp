@@ -1,6 +1,7 @@
 #include "game/BrovaRoot.h"
 
 #include "game/BrovaGameTime.h"
+#include "game/chooser/ClientLevelSystemController.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/money/BrovaMoneyController.h"
 #include "game/money/BrovaMoneySoakEffect.h"
@@ -23,6 +24,7 @@ namespace Brova {
 void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(tipsCount);
     list.Add(toysCloset);
+    list.Add(clientLevelSystemController);
     list.Add(levels);
     list.Add<BrovaRateAppController>();
     list.Add(moneySkin);

@@ -13,6 +13,7 @@ class BrovaMoneySkinController;
 class BrovaProgressSkinController;
 class BrovaQuestController;
 class BrovaTipsCountController;
+class ClientLevelSystemController;
 class HandSkinController;
 class LineSkinController;
 class RouletteController;
@@ -36,6 +37,7 @@ public:
     Ref<BrovaBGGiftProgressController> bgGiftProgress;
     Ref<BrovaQuestController> quests;
     Ref<RouletteController> roulette;
+    Ref<ClientLevelSystemController> clientLevelSystemController;
 
 protected:
     void DeclareControllers(ControllerList& list) override;

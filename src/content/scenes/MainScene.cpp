@@ -1,3 +1,4 @@
+#include "content/chooser/Chooser.h"
 #include "content/levels/SewingScene.h"
 #include "content/prizes/Prizes.h"
 #include "content/scenes/AudioSetup.h"
@@ -44,6 +45,7 @@ void BuildMainScene(Node& holder) {
     // From here on, everything may use the controllers from its creation.
     AddAudio(holder.AddChild("Audio"));
     BuildSewingScene(holder);
+    BuildChooser(holder);
     ads.windows = BuildScreens(holder);
     BuildServices(holder);
     config.tightButton = holder.FindInChildren<SewingAutotightButton>(Inactive::Include);

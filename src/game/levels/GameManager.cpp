@@ -8,6 +8,7 @@
 #include "game/GameConfig.h"
 #include "game/audio/BrovaMusicManager.h"
 #include "game/audio/BrovaSoundManager.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelView.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/LevelTimer.h"
@@ -36,6 +37,11 @@ const GameConfig& Config() {
 
 bool HintWasUsed() {
     return BrovaRoot::instance->tipsCount->TipUsedOnThisLevel;
+}
+
+/// Null while it is switched off.
+Ref<ClientLevelSystem> Chooser() {
+    return Config().useClientLevelSystem ? ClientLevelSystem::instance : nullptr;
 }
 
 void HideTutorial() {
@@ -89,8 +95,9 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnPlay() {
     HideTutorial();
     ShowLevelName();
-    BrovaSettingsButton::Show(true);
-    BrovaHomeButton::Show(false);
+    const bool leadsHome = Chooser() && Chooser()->CompletedLevelsCount() > 0;
+    BrovaSettingsButton::Show(!leadsHome);
+    BrovaHomeButton::Show(leadsHome);
     Log::Info("---Game Manager PlayPressed");
     BrovaMoneyView::SetVisible(false);
     StartOffers();
@@ -204,6 +211,7 @@ void GameManager::DoWin() {
     LevelsController().DoWin();
     PlaySound(SoundPlacement::WinLevel);
     HideTutorial();
+    if (Chooser()) Chooser()->LevelComplete(LevelName(), LevelIndex(), starsCount);
     if (!Config().useQuests) return;
     if (Event<>* won = QuestEventsManager::instance->LevelComplite(TypeLevels(difficulity)))
         won->Raise();

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/levels/GameManager.h"
@@ -26,6 +27,11 @@ namespace {
 
 bool IsAnyFingerDown() {
     return std::ranges::any_of(Input::fingers(), &Finger::isDown);
+}
+
+bool ChooserIsVisible() {
+    return GameConfig::instance->useClientLevelSystem && ClientLevelSystem::instance &&
+           ClientLevelSystem::instance->Visible;
 }
 
 bool IsAnyFingerOverUi() {
@@ -73,7 +79,7 @@ void BrovaMainMenuWindow::Show() {
 }
 
 void BrovaMainMenuWindow::ShowLevelText(bool show) {
-    levelText->node().SetActive(show);
+    if (!ChooserIsVisible()) levelText->node().SetActive(show);
 }
 
 void BrovaMainMenuWindow::DescribeLevel() {
@@ -112,6 +118,7 @@ void BrovaMainMenuWindow::OnLateFrame() {
 }
 
 void BrovaMainMenuWindow::Play() {
+    if (ChooserIsVisible()) return;
     Log::Info("---Play Pressed");
     CloseWith(PlayButtonPressed);
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/levels/GameManager.h"
@@ -148,8 +149,12 @@ void BrovaWindows::RestartLevel(bool soft) {
         Tweens::Kill(sewing->node());
     }
     const float playBegan = GameManager::instance ? GameManager::instance->startTime : 0;
-    LevelsController().RestartLocation();
-    LevelsView().ShowLocation();
+    if (GameConfig::instance->useClientLevelSystem) {
+        ClientLevelSystem::instance->RestartLevel();
+    } else {
+        LevelsController().RestartLocation();
+        LevelsView().ShowLocation();
+    }
     if (!soft) return ShowMainMenuWindow();
     // The new copy of the level sees no press of play, so its time runs on from the old one's.
     if (GameManager::instance) GameManager::instance->startTime = playBegan;
@@ -165,9 +170,10 @@ void BrovaWindows::OnHomePressed() {
                         [this] { GoToClientLevelSystem(/*refillLevels=*/false); });
 }
 
-void BrovaWindows::GoToClientLevelSystem(bool /*refillLevels*/) {
+void BrovaWindows::GoToClientLevelSystem(bool refillLevels) {
     LevelsView().CloseCurrentLevel();
     ShowClientLevelSystemWindow();
+    ClientLevelSystem::instance->Show(/*firstShow=*/false, refillLevels);
     LevelsController().isBonusLevel = false;
 }
 

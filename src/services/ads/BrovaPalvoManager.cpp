@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/windows/BrovaWindows.h"
@@ -51,6 +52,7 @@ void BrovaPalvoManager::OnFirstFrame() {
     RemoteConfig::ApplyLevelsOrder(*BrovaLevelsView::instance, remote.levelsOrder);
     isBannerShown_ = true;
     windows->Init();
+    if (ClientLevelSystem::instance) ClientLevelSystem::instance->UpdateState();
 }
 
 void BrovaPalvoManager::InterstitialShow(Action onComplete, AdPlacement placement,
