@@ -8,6 +8,7 @@ from .job import Job
 from .sprites import sprite_files
 
 # Lossy WebP halves the resolution of colour, which shows on icons but not on backdrops.
+# A smaller drawing that is full of texture asks for it with data-lossy="true".
 LOSSLESS_PIXELS = 400_000
 LOSSY_QUALITY = 92
 
@@ -44,7 +45,8 @@ def bake_sprite(name, path, kit=None, *_included):
 
     pixels = max(1, round(width * density)), max(1, round(height * density))
     picture = svg.render(root, *pixels, path)
-    lossless = description.get("repeat") or pixels[0] * pixels[1] <= LOSSLESS_PIXELS
+    lossy = root.get("data-lossy") == "true" or pixels[0] * pixels[1] > LOSSLESS_PIXELS
+    lossless = description.get("repeat") or not lossy
     return sprite_files(name, picture, description, None if lossless else LOSSY_QUALITY)
 
 
