@@ -41,7 +41,7 @@ ClientLevelSystemFrameLinker& AddFrame(Node& carousel, Spot spot) {
 
 void AddCarousel(ClientLevelSystem& chooser, Node& area) {
     Node& carousel = FittedBox(area, {1080, 1640});
-    Sunburst(carousel, Center(0, frameLift), 1500, palette::sun.WithAlpha(0.45f));
+    Sunburst(carousel, Center(0, frameLift), 1500, palette::pink.face.WithAlpha(0.6f));
     Twinkles(carousel, Center(0, frameLift), {1020, 1300});
 
     for (int place = 0; place < 3; ++place) {
