@@ -1,9 +1,11 @@
 #include "content/Launch.h"
 
+#include "content/debug/DebugTools.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Screens.h"
 #include "content/services/ServiceScreens.h"
+#include "debug/DebugTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
 #include "game/loading/Loader.h"
@@ -24,14 +26,16 @@ void RegisterTypes() {
     RegisterToolkitTypes();
     InstallSaves();
     RegisterGameTypes();
+    RegisterDebugTypes();
 }
 
 void ProvideServices() {
     Platform::Localization::Provide<Platform::DesktopLocalization>();
 
     Node& publisher = Node::CreateTemplate("Publisher");
-    const Platform::DesktopViews views = BuildPublisherViews(publisher);
     const Platform::SystemViews systemViews = BuildSystemViews(publisher);
+    Platform::DesktopViews views = BuildPublisherViews(publisher);
+    views.frameRate = BuildFrameRateOverlay(publisher);
     publisher.SetParent(nullptr);
     publisher.KeepAcrossScenes();
     Platform::ProvideDesktopPublisher(views);
@@ -48,6 +52,7 @@ void Launch() {
     RegisterTypes();
     ProvideServices();
     InstallLevels();
+    InstallDebugHooks();
 
     const int loadingScene = SceneLoader::Register("LoadingScene", BuildLoadingScene);
     SceneLoader::Register(Loader::mainSceneName, BuildMainScene);

@@ -36,14 +36,13 @@ void RegisterBalanceConfigs() {
     RegisterClass<LevelConfig>("Brova.LevelConfig")
         .Field("type", &LevelConfig::type)
         .Field("name", &LevelConfig::name)
+        .Field("icon", &LevelConfig::icon)
         .Field("color", &LevelConfig::color)
         .Field("locDescriptionKey", &LevelConfig::locDescriptionKey)
         .Field("locTypeNameKey", &LevelConfig::locTypeNameKey);
-    // Reading a list makes its entries anew, which would lose their icons.
     RegisterClass<LevelsConfig>("Brova.LevelsConfig")
         .Extends<BalanceSettings>()
-        .Field("configs", &LevelsConfig::configs)
-        .With(NotSerialized());
+        .Field("configs", &LevelsConfig::configs);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/chooser/Chooser.h"
+#include "content/debug/DebugTools.h"
 #include "content/levels/SewingScene.h"
 #include "content/prizes/Prizes.h"
 #include "content/scenes/AudioSetup.h"
@@ -49,6 +50,7 @@ void BuildMainScene(Node& holder) {
     ads.windows = BuildScreens(holder);
     BuildServices(holder);
     config.tightButton = holder.FindInChildren<SewingAutotightButton>(Inactive::Include);
+    BuildDebugTools(holder);
 }
 
 }  // namespace Brova::Content

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/App.h"
 #include "engine/host/Preferences.h"
+#include "engine/host/Profiler.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -46,12 +47,14 @@ void Runtime::Step(float realSeconds, const std::function<void()>& draw) {
         scene.RunPhysicsSteps();
         Physics::Step(Time::physicsDeltaTime);
     }
+    Profiler::onScriptsStart().Raise();
     scene.RunFrameSteps();
     if (!held) {
         Service<TweenPlayer>().Advance();
         tasks.ResumeDue();
     }
     scene.RunLateSteps();
+    Profiler::onScriptsFinish().Raise();
     ui.PrepareDrawing();
     if (draw) {
         const Physics::DrawnPoses poses(float(clock.physicsBacklog) / Time::physicsDeltaTime);

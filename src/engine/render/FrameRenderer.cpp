@@ -36,7 +36,7 @@ struct FrameRenderer::Passes {
 };
 
 void FrameRenderer::Passes::DrawScreen(const Surface& surface) {
-    const float scale = std::clamp(RenderSettings::current().renderScale, 0.1f, 2.0f);
+    const float scale = std::clamp(RenderSettings::current().renderScale, 0.05f, 2.0f);
     const int samples = RenderSettings::current().antialiasing;
     if (scale == 1 && samples < 2) return DrawLayers(surface);
 

@@ -18,6 +18,12 @@ bool IsSerialized(const Member& field) {
     return IsData(*field.type) && !field.FindAttribute<NotSerialized>();
 }
 
+/// Such records are overwritten where they are in a list: new ones would lack the references.
+bool HoldsReferences(const Type& record) {
+    return std::ranges::any_of(record.AllFields(),
+                               [](const Member* field) { return !IsData(*field->type); });
+}
+
 Document ToDocument(const Value& value) {
     const Type& type = value.type();
     Document result = type.kind == TypeKind::List ? Document::array() : Document::object();
@@ -86,7 +92,7 @@ private:
                 return source.is_null() ? "" : Apply(source, target.At(0), path);
             case TypeKind::List:
                 if (!source.is_array()) return "a list";
-                target.Resize(0);
+                if (!HoldsReferences(*target.type().elementType)) target.Resize(0);
                 target.Resize(source.size());
                 for (std::size_t i = 0; i < source.size(); ++i) {
                     Read(source[i], target.At(i), fmt::format("{}[{}]", path, i));

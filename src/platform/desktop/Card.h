@@ -58,6 +58,7 @@ struct DesktopViews {
     Ref<VideoCard> rewarded;
     Ref<Node> banner;  ///< A strip along the bottom edge.
     Ref<Card> privacy;
+    Ref<Node> frameRate;
 };
 
 }  // namespace Platform

@@ -4,10 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/host/App.h"
 #include "engine/host/Files.h"
+#include "engine/host/Preferences.h"
 #include "platform/desktop/Card.h"
 #include "platform/desktop/EventLog.h"
 
 namespace Platform {
+namespace {
+
+constexpr std::string_view cohortsFolder = "settings/cohorts";
+constexpr std::string_view cohortKey = "PublisherCohort";
+
+}  // namespace
 
 DesktopPublisher::DesktopPublisher(Ref<Card> privacyCard) : privacyCard_(privacyCard) {
     Initialize();
@@ -18,6 +25,10 @@ Task<> DesktopPublisher::Initialize() {
     const std::string shipped = "settings/remote.json";
     const std::filesystem::path local = App::dataFolder() / "remote.json";
     ReadSettingsFile(shipped, [&] { return Resources::Read(shipped); });
+    if (const int cohort = playerCohortIndex(); cohort >= 0) {
+        const std::string file = fmt::format("{}/{}.json", cohortsFolder, cohortNames()[cohort]);
+        ReadSettingsFile(file, [&] { return Resources::Read(file); });
+    }
     ReadSettingsFile(local.string(), [&] { return Files::Read(local); });
 
     initialized_ = true;
@@ -60,6 +71,36 @@ void DesktopPublisher::OnGameFinished(bool complete, float score, const std::str
         "levelFinished",
         {{"level", level}, {"complete", complete}, {"score", score}, {"properties", properties}});
     onGameFinished.Raise();
+}
+
+std::vector<std::string> DesktopPublisher::cohortNames() const {
+    std::vector<std::string> names;
+    for (const std::filesystem::path file : Resources::List(std::string(cohortsFolder), "*.json")) {
+        names.push_back(file.stem().string());
+    }
+    return names;
+}
+
+int DesktopPublisher::playerCohortIndex() const {
+    const std::vector<std::string> names = cohortNames();
+    const auto found = std::ranges::find(names, Preferences::GetString(cohortKey));
+    return found == names.end() ? -1 : int(found - names.begin());
+}
+
+void DesktopPublisher::SetPlayerCohort(const std::string& name) {
+    Preferences::SetString(cohortKey, name);
+}
+
+bool DesktopPublisher::logsEnabled() const {
+    return *EventLog::echoes;
+}
+
+void DesktopPublisher::setLogsEnabled(bool enabled) {
+    *EventLog::echoes = enabled;
+}
+
+void DesktopPublisher::ShowFrameRate(bool show) {
+    if (frameRateOverlay) frameRateOverlay->SetActive(show);
 }
 
 }  // namespace Platform

@@ -6,18 +6,24 @@
 #include "platform/desktop/RemoteSettingsFile.h"
 #include "platform/publisher/PublisherSdk.h"
 
+namespace Engine {
+class Node;
+}
+
 namespace Platform {
 
 class Card;
 
 /// Works offline. Its remote settings are the asset "settings/remote.json", overridden field by
-/// field by "remote.json" in the data folder; its events go to the `EventLog`.
+/// field by the player's "settings/cohorts/<name>.json" and by "remote.json" in the data folder;
+/// its events go to the `EventLog`.
 class DesktopPublisher : public PublisherSdk, public Object {
 public:
     /// Initialisation finishes in the next frame.
     explicit DesktopPublisher(Ref<Card> privacyCard = nullptr);
 
     Event<> onGameFinished;
+    Ref<Node> frameRateOverlay;  ///< May be empty.
 
     const PublisherSettings& settings() const override { return settings_; }
     void SubscribeInitFinished(Object& owner, Action onFinished) override;
@@ -29,6 +35,14 @@ public:
     void OnGameStarted(const std::string& level, const EventProperties& properties) override;
     void OnGameFinished(bool complete, float score, const std::string& level,
                         const EventProperties& properties) override;
+
+    std::vector<std::string> cohortNames() const override;
+    int playerCohortIndex() const override;
+    void SetPlayerCohort(const std::string& name) override;
+
+    bool logsEnabled() const override;
+    void setLogsEnabled(bool enabled) override;
+    void ShowFrameRate(bool show) override;
 
 protected:
     bool ReadItem(const Value& record) override;

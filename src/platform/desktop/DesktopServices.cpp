@@ -14,6 +14,7 @@ void ProvideDesktopPublisher(const DesktopViews& views) {
     AnalyticsService::Provide<DesktopAnalytics>();
     auto& ads = AdService::Provide<DesktopAds>(views);
     auto& publisher = PublisherSdk::Provide<DesktopPublisher>(views.privacy);
+    publisher.frameRateOverlay = views.frameRate;
     publisher.onGameFinished.Subscribe(ads, &DesktopAds::OnGameFinished);
 }
 

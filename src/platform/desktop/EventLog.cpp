@@ -41,6 +41,7 @@ void Append(std::string_view event, std::initializer_list<Field> fields) {
     for (const Field& field : fields) {
         line += fmt::format(R"(,"{}":{})", field.name, Json::Write(field.value));
     }
+    if (*echoes) Log::Info("{}}}", line);
     static PerRun<bool> warned;
     if (!Write(line + "}\n") && !std::exchange(*warned, true)) {
         Log::Warning("Cannot write {}", path().string());

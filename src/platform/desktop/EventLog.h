@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/PerRun.h"
 #include "engine/types/Value.h"
 #include "platform/Prelude.h"
 
@@ -14,6 +15,9 @@ namespace Platform::EventLog {
 
 /// A file that would grow past this becomes "events.old.jsonl", in place of the one before.
 inline constexpr std::uintmax_t maxBytes = 256 * 1024;
+
+/// While set, every event goes to the game's log too.
+inline PerRun<bool> echoes;
 
 struct Field {
     template <class T>

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/types/Value.h"
@@ -44,6 +45,16 @@ public:
     virtual void OnGameStarted(const std::string& level, const EventProperties& properties) = 0;
     virtual void OnGameFinished(bool complete, float score, const std::string& level,
                                 const EventProperties& properties) = 0;
+
+    /// The A/B test's groups. The player's takes effect with the next launch; -1 is none.
+    virtual std::vector<std::string> cohortNames() const = 0;
+    virtual int playerCohortIndex() const = 0;
+    virtual void SetPlayerCohort(const std::string& name) = 0;
+
+    /// Whether it writes what it reports to the game's log.
+    virtual bool logsEnabled() const = 0;
+    virtual void setLogsEnabled(bool enabled) = 0;
+    virtual void ShowFrameRate(bool show) = 0;
 
 protected:
     virtual bool ReadItem(const Value& record) = 0;

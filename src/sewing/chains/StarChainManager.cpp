@@ -1,5 +1,6 @@
 #include "sewing/chains/StarChainManager.h"
 
+#include "debug/panel/DebugPanel.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/BrovaRoot.h"
@@ -42,7 +43,8 @@ void StarChainManager::OnFirstFrame() {
 
 void StarChainManager::OnFrame() {
     if (!isFinished) {
-        if (!spawned && Input::pointerPressed()) TakeFirstHole();
+        const bool debugging = DebugPanel::instance && DebugPanel::instance->shown();
+        if (!spawned && !debugging && Input::pointerPressed()) TakeFirstHole();
         if (spawned) CheckLineInHole();
     }
     if (manualTightStarted) ManualTight();
