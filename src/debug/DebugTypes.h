@@ -1,5 +1,7 @@
 #pragma once
 
+#include "debug/Prelude.h"
+
 namespace VelmarTools::DebugTools {
 
 /// Enters the debug tools' settings in the type registry.
