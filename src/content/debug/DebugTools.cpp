@@ -125,8 +125,8 @@ void AddPlayPause(Node& parent) {
     view.pauseParent = disc("Pause time", &PlayPauseView::OnPausePressed);
     for (const float x : {-9.f, 9.f}) CreateUi<Image>(*view.pauseParent, "Bar", {10, 32}, {x, 0});
 
-    // For "time": the space bar is taken, as it skips a level.
-    canvas.node().Add<DebugStopTime>().button = Key::T;
+    // For "freeze": the space bar is taken, as it skips a level.
+    canvas.node().Add<DebugStopTime>().button = Key::F;
 }
 
 void AddTouchMarkers(Node& parent, Node& shelf) {

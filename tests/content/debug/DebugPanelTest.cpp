@@ -13,6 +13,7 @@
 #include "game/levels/LevelsConfig.h"
 #include "game/money/BrovaMoneyConfig.h"
 #include "game/windows/BrovaWinLevelWindow.h"
+#include "toolkit/ECSGame/locations/LocationsView.h"
 #include "toolkit/ECSGame/save/Serialization.h"
 #include "toolkit/time/GameTime.h"
 
@@ -40,7 +41,7 @@ TEST(DebugPanel, QuickCornerTapsToggleItAndThePause) {
     game.Press("Back to the game");
     EXPECT_FALSE(GameTime::paused());
 
-    game.TapKey(Key::T);
+    game.TapKey(Key::F);
     game.TapCorner();
     game.TapCorner();
     EXPECT_FALSE(game.panel().shown());
