@@ -33,9 +33,9 @@ void ProvideServices() {
     Platform::Localization::Provide<Platform::DesktopLocalization>();
 
     Node& publisher = Node::CreateTemplate("Publisher");
-    const Platform::SystemViews systemViews = BuildSystemViews(publisher);
     Platform::DesktopViews views = BuildPublisherViews(publisher);
     views.frameRate = BuildFrameRateOverlay(publisher);
+    const Platform::SystemViews systemViews = BuildSystemViews(publisher);
     publisher.SetParent(nullptr);
     publisher.KeepAcrossScenes();
     Platform::ProvideDesktopPublisher(views);

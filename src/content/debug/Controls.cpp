@@ -112,7 +112,9 @@ Button& PushButton(Node& parent, std::string text) {
 
 Button& TabButton(Node& parent) {
     Button& button = PushButton(parent, "Tab");
-    button.disabledTint = accent;
+    constexpr Color face = Color::FromHex(0xC4B5E3);
+    button.node().Get<Image>().color = face;
+    button.disabledTint = {accent.r / face.r, accent.g / face.g, accent.b / face.b, 1};
     FixHeight(button.node(), 72);
     return button;
 }

@@ -145,8 +145,8 @@ void AddWinButton(Node& levelScreen) {
 }  // namespace
 
 void BuildDebugTools(Node& holder) {
-    for (Node* root : holder.children()) {
-        if (root->Find<Canvas>()) root->Add<DisablableSceneObject>().nameOverride = "Interface";
+    for (const char* canvas : {"LevelScreen", "Screens", "TopBar"}) {
+        Ref(holder.FindChild(canvas))->Add<DisablableSceneObject>().nameOverride = "Interface";
     }
     AddWinButton(*holder.FindInChildren<BrovaCoreGameView>(Inactive::Include)->shownParent);
 

@@ -56,7 +56,7 @@ PerformanceBudgetDebugView& AddBudgets(Node& parent) {
     view.stateLabel = Text(view.node(), "", 32);
 
     Node& count = Line(view.node());
-    view.templateNameInput = Field(count, "Simulated template", "template or CPU");
+    view.templateNameInput = Field(count, "Simulated template", "Coin or CPU");
     view.simulatedCountInput = Field(count, "Simulated count", "count");
     PushButton(count, "Simulate").onClick.Bind(view, &View::OnApplySimulatedCountPressed);
 
@@ -64,6 +64,10 @@ PerformanceBudgetDebugView& AddBudgets(Node& parent) {
     view.simulatedDistanceInput = Field(distance, "Simulated distance", "distance");
     PushButton(distance, "Set distance").onClick.Bind(view, &View::OnApplySimulatedPrefabsDist);
     PushButton(distance, "Fill budgets").onClick.Bind(view, &View::OnSimulateAllBudgetPrefabs);
+    if (!DebugPerformanceSettings::instance().performanceBudgetTracking) {
+        Text(view.node(), "CPU load and budget checks are off: see performanceBudgetTracking.", 28,
+             dimChalk);
+    }
     return view;
 }
 

@@ -180,13 +180,12 @@ TEST(DebugPanel, EnableAllRestoresOnlyWhatDisableAllStopped) {
     EXPECT_TRUE(game.config().enabled());
     EXPECT_FALSE(BrovaMoneyConfig::instance->enabled());
     game.Press("Back to the game");
-    game.PlayToWin();
+    game.SewInHintOrder();  // The taps in the corner have started the level.
+    game.WaitFor<BrovaWinLevelWindow>();
 }
 
 TEST(DebugPanel, ResolutionAndAntialiasingChangeThePictureOnly) {
     DebugDriver game;
-    game.Press("Pause time");
-    EXPECT_TRUE(GameTime::paused());
     game.OpenTab("HC");
     game.Press("Antialiasing");
     EXPECT_GE(RenderSettings::current().antialiasing, 2);
@@ -205,6 +204,9 @@ TEST(DebugPanel, StoredSwitchesHoldFromTheNextLaunch) {
     game.Relaunch();
     EXPECT_TRUE(game.config().ignoreAds);
     game.TapToPlay();
+    game.Press("Pause time");
+    EXPECT_TRUE(GameTime::paused());
+    game.Press("Resume time");
     game.Press("Win now");
     game.WaitFor<BrovaWinLevelWindow>();
 }
@@ -232,7 +234,7 @@ TEST(DebugPanel, EveryControlOfEveryTabCanBeUsed) {
             }
             ++used;
             game.Step();
-            if (Scene::current().modal) game.Press("Cancel");
+            if (Scene::current().modal) game.Press("Close");
         }
         EXPECT_GT(used, 2) << tab;
         App::setMode(AppMode::Develop);
