@@ -4,6 +4,7 @@
 #include "debug/balance/ConfigExportImport.h"
 #include "debug/balance/DebugPanelConfigEditor.h"
 #include "debug/balance/ParamEditors.h"
+#include "engine/host/App.h"
 #include "engine/host/Files.h"
 #include "engine/types/TypeBuilder.h"
 #include "engine/ui/Label.h"
