@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "debug/DebugTypes.h"
 #include "debug/items/DebugPanelItemView.h"
 #include "debug/logs/LogsCapturer.h"
 #include "debug/performance/PerformanceBudgetManager.h"
@@ -78,6 +79,7 @@ TEST(LogsCapturer, KeepsTheFirstOfEachClassAndNoWarnings) {
 
 TEST(PerformanceBudgets, SimulationFollowsItsCountsAndAnExcessIsLoggedOnce) {
     SceneDriver game;
+    RegisterDebugTypes();
     App::setMode(AppMode::Develop);
     Node& camera = Node::Create("Camera").Add<Camera>().node();
     auto& heavy = Node::CreateTemplate("Heavy").Add<PerformancePrefab>();

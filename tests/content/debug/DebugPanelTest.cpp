@@ -13,6 +13,7 @@
 #include "game/levels/LevelsConfig.h"
 #include "game/money/BrovaMoneyConfig.h"
 #include "game/windows/BrovaWinLevelWindow.h"
+#include "support/Loopback.h"
 #include "toolkit/ECSGame/locations/LocationsView.h"
 #include "toolkit/ECSGame/save/Serialization.h"
 #include "toolkit/time/GameTime.h"
@@ -134,7 +135,7 @@ TEST(DebugPanel, ChangesCoinsLevelAndSpeedAndResetsTheGame) {
     EXPECT_EQ(game.levelIndex(), 1);
 }
 
-TEST(DebugPanel, CopiesALogEntryAndForgetsItOnceCleared) {
+TEST(DebugPanel, CopiesAndMailsTheLogAndForgetsItOnceCleared) {
     DebugDriver game;
     game.OpenTab("Logs");
     game.Press("Clear");
@@ -145,6 +146,13 @@ TEST(DebugPanel, CopiesALogEntryAndForgetsItOnceCleared) {
     EXPECT_EQ(Device::clipboard(), "Log:a <b>stitch</b> in time\n");
     game.Press("Copy all");
     EXPECT_THAT(Device::clipboard(), AllOf(testing::StartsWith("1 Logs"), HasSubstr("in time")));
+
+    const LoopbackMailServer mail;
+    mail.Configure();
+    game.Press("Mail all");
+    EXPECT_TRUE(WaitOnNetwork(game, [&] { return game.Sees("email sent successfully"); }));
+    EXPECT_THAT(mail.Received("body").value_or(""), HasSubstr("in time"));
+
     game.Press("Clear");
     EXPECT_FALSE(game.Sees("a <b>stitch</b> in time"));
 }
