@@ -7,6 +7,7 @@
 #include "game/BrovaGeneralConfig.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/windows/BrovaWindows.h"
@@ -121,6 +122,7 @@ void BrovaDebugPanelTab::UseClosetButtonClick() {
     bool& useChooser = GameConfig::instance->useClientLevelSystem;
     useChooser = !useChooser;
     SetButtonSelected(*useClientLevelSystemButton, useChooser);
+    BrovaRoot::instance->levels->isBonusLevel = false;
     if (useChooser) {
         BrovaLevelsView::instance->CloseCurrentLevel();
         BrovaWindows::instance->ShowClientLevelSystemWindow();
@@ -128,6 +130,7 @@ void BrovaDebugPanelTab::UseClosetButtonClick() {
         BrovaLevelsView::instance->ShowRegularLocation(/*fromInit=*/false);
         BrovaWindows::instance->ShowMainMenuWindow();
     }
+    ClientLevelSystem::instance->UpdateState();
 }
 
 void BrovaDebugPanelTab::ToggleLeaderboard() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/windows/BrovaWindows.h"
 #include "platform/ads/AdService.h"
@@ -46,7 +47,8 @@ void BrovaResetHandler::OnWorldReset() {
     levels.SetBonusSequence(RemoteConfigLoader::items().bonusLevel.LevelsOrder);
     levels.LastTimerExtensionUsedOnLevel = -1;
     if (GameConfig::instance->useClientLevelSystem) {
-        BrovaWindows::instance->GoToClientLevelSystem(/*refillLevels=*/true);
+        levels.isBonusLevel = false;
+        ClientLevelSystem::instance->UpdateState();
     } else {
         BrovaWindows::instance->GoToNextLevel(/*isBonus=*/false);
     }

@@ -12,6 +12,7 @@
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/LevelsConfig.h"
 #include "game/money/BrovaMoneyConfig.h"
+#include "game/windows/BrovaMainMenuWindow.h"
 #include "game/windows/BrovaWinLevelWindow.h"
 #include "support/Loopback.h"
 #include "toolkit/ECSGame/locations/LocationsView.h"
@@ -217,6 +218,22 @@ TEST(DebugPanel, StoredSwitchesHoldFromTheNextLaunch) {
     game.Press("Resume time");
     game.Press("Win now");
     game.WaitFor<BrovaWinLevelWindow>();
+}
+
+TEST(DebugPanel, TheGameIsPlayableAfterTheChooserIsSwitchedOrReset) {
+    for (const char* last : {"Level chooser", "Reset the game"}) {
+        SCOPED_TRACE(last);
+        DebugDriver game;
+        game.OpenTab("HC");
+        game.Press("Level chooser");
+        if (!game.CanPress(last)) game.OpenTab("ECS");
+        game.Press(last);
+        game.Press("Back to the game");
+        game.Wait(4);
+        if (game.Shows<BrovaMainMenuWindow>()) game.TapToPlay();
+        game.SewInHintOrder();
+        game.WaitFor<BrovaWinLevelWindow>();
+    }
 }
 
 TEST(DebugPanel, EveryControlOfEveryTabCanBeUsed) {
