@@ -211,7 +211,8 @@ void GameManager::DoWin() {
     LevelsController().DoWin();
     PlaySound(SoundPlacement::WinLevel);
     HideTutorial();
-    if (Chooser()) Chooser()->LevelComplete(LevelName(), LevelIndex(), starsCount);
+    const bool isFromCloset = bool(node().Get<BrovaLevelView>().actualPrefab);
+    if (Chooser() && !isFromCloset) Chooser()->LevelComplete(LevelName(), LevelIndex(), starsCount);
     if (!Config().useQuests) return;
     if (Event<>* won = QuestEventsManager::instance->LevelComplite(TypeLevels(difficulity)))
         won->Raise();

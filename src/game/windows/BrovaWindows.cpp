@@ -149,11 +149,15 @@ void BrovaWindows::RestartLevel(bool soft) {
         Tweens::Kill(sewing->node());
     }
     const float playBegan = GameManager::instance ? GameManager::instance->startTime : 0;
-    if (GameConfig::instance->useClientLevelSystem) {
-        ClientLevelSystem::instance->RestartLevel();
-    } else {
+    const Ref<BrovaLevelView> shown = LevelsView().shownLocationView;
+    if (!GameConfig::instance->useClientLevelSystem) {
         LevelsController().RestartLocation();
         LevelsView().ShowLocation();
+    } else if (shown && shown->actualPrefab) {  // The closet started it, not the chooser.
+        LevelsController().RestartLocation();
+        LevelsView().RestartCurrentLevel();
+    } else {
+        ClientLevelSystem::instance->RestartLevel();
     }
     if (!soft) return ShowMainMenuWindow();
     // The new copy of the level sees no press of play, so its time runs on from the old one's.

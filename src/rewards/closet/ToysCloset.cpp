@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/levels/GameManager.h"
 #include "game/widgets/SimpleTutorial.h"
@@ -89,6 +90,8 @@ void ToysCloset::Show(bool firstShow) {
     ++showing_;
     camera->isLocked = false;
     SimpleTutorial::Show(false, /*instant=*/true);
+    // The two share the chooser's window, and the carousel would cover the closet.
+    if (ClientLevelSystem::instance) ClientLevelSystem::instance->Hide();
     node().SetActive(true);
     toysClosetStarsCounter->node().SetActive(true);
     *GameManager::InGame = false;

@@ -5,7 +5,6 @@
 #include "content/closet/ClosetScene.h"
 #include "engine/render/Camera.h"
 #include "game/BrovaRoot.h"
-#include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
 #include "game/windows/BrovaWinLevelWindow.h"
@@ -20,7 +19,7 @@ namespace Testing {
 /// The game with a closet, whose entry points it calls as a scene bound to them would.
 class ClosetDriver : public GameDriver {
 public:
-    ClosetDriver() : GameDriver() { AddCloset(); }
+    ClosetDriver() : GameDriver(R"({"ClientLevelSystem": {"IsEnabled": true}})") {}
 
     /// Leaves the level for the closet.
     void Open() {
@@ -84,17 +83,11 @@ public:
             "the shelves " + looks, [&] { return shelves() == looks; }, 5);
     }
 
-    Engine::Ref<Brova::Closet::ToysCloset> closet;
+    Engine::Ref<Brova::Closet::ToysCloset> closet = Brova::Content::AddCloset();
 
 protected:
     void OnRelaunched() override {
         GameDriver::OnRelaunched();
-        AddCloset();
-    }
-
-private:
-    void AddCloset() {
-        config().useClientLevelSystem = true;
         closet = Brova::Content::AddCloset();
     }
 };

@@ -4,6 +4,7 @@
 #include "content/skins/SkinCatalog.h"
 #include "engine/host/App.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/chooser/ClientLevelSystem.h"
 #include "game/windows/BrovaSpecialLevelWindow.h"
 #include "rewards/closet/ToysClosetFloor.h"
 #include "rewards/reveal/NewSkinWindow.h"
@@ -91,6 +92,7 @@ TEST(Closet, ToyIsPickedSewnAndBackOnItsShelfWithItsStars) {
     game.WaitForMenu();
     EXPECT_EQ(game.levelName(), game.nameOf(1));
     EXPECT_TRUE(game.CanPress("Home"));
+    EXPECT_EQ(ClientLevelSystem::instance->CompletedLevelsCount(), 0);
 
     game.Relaunch();
     game.StartWith({});
@@ -160,7 +162,7 @@ TEST(Closet, StarsOpenFloorsUntilOnlyComingSoonIsLeft) {
     EXPECT_FALSE(game.closet->camera->isLocked);
 }
 
-TEST(Closet, LockedToyCostsAVideo) {
+TEST(Closet, LockedToyCostsAVideoAndIsTheOneThatRestarts) {
     ClosetDriver game;
     game.StartWith({});
     game.Open();
@@ -171,6 +173,9 @@ TEST(Closet, LockedToyCostsAVideo) {
 
     game.TapToy(3);
     game.WatchVideo();
+    game.WaitForMenu();
+    EXPECT_EQ(game.levelName(), game.nameOf(3));
+    BrovaWindows::instance->OnRestartPressed();
     game.WaitForMenu();
     EXPECT_EQ(game.levelName(), game.nameOf(3));
     game.Open();
