@@ -48,8 +48,10 @@ void BrovaWindows::ShowLoseWindow() {
 
 void BrovaWindows::OnLoseWindowClosed() {
     if (!Window::Get<BrovaLoseLevelWindow>()->SkipPressed) return RestartLevel(/*soft=*/false);
+    // The next level in order is not the chosen one, which its win would be recorded for.
+    if (ChooserIsOn()) return GoToClientLevelSystem(/*refillLevels=*/false);
     // Now, while the state is still the loss: from the menu the index cannot advance.
-    if (!LevelsController().isBonusLevel && !ChooserIsOn()) LevelsController().ChangeLocation();
+    if (!LevelsController().isBonusLevel) LevelsController().ChangeLocation();
     GoToNextLevel(/*isBonus=*/false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/chooser/ClientLevelSystemController.h"
 #include "game/levels/BrovaLevelsController.h"
 #include "game/levels/BrovaLevelsView.h"
+#include "game/levels/GameManager.h"
 #include "game/windows/BrovaClientLevelSystemWindow.h"
 #include "game/windows/BrovaMainMenuWindow.h"
 #include "game/windows/BrovaWindows.h"
@@ -130,6 +131,16 @@ TEST_F(Chooser, ALevelWonAgainAfterARestartCountsOnce) {
     EXPECT_THAT(Offer(), ElementsAre(Regular()[1], Regular()[2], Bonus()[0]));
     EXPECT_EQ(chooser().levels.size(), Regular().size() - 2);
     EXPECT_EQ(chooser().levels.back().name, Regular()[0]);
+}
+
+TEST_F(Chooser, SkippingALostLevelLeadsBackToTheOffer) {
+    game.TapToPlay();
+    GameManager::instance->DoLoseOrWin(/*forceWin=*/false, /*forceLose=*/true);
+    game.Press("Skip level");
+    game.WatchVideo();
+    game.WaitFor<BrovaClientLevelSystemWindow>();
+    EXPECT_EQ(game.levelName(), "");
+    EXPECT_TRUE(record().GetLevels().empty());
 }
 
 TEST_F(Chooser, ASecondStartBindsAndFillsNothingTwice) {
