@@ -11,6 +11,8 @@
 namespace Engine {
 namespace {
 
+constexpr float secondsWorthStreaming = 10;
+
 std::uint64_t LittleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
     for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
@@ -44,8 +46,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     const auto file = Resources::Read(path);
     const auto length = file ? OggVorbisSeconds(*file) : std::nullopt;
     if (!length) return nullptr;
-    auto samples = audio.speaker ? audio.speaker->Decode(*file) : nullptr;
-    if (audio.speaker && !samples) return nullptr;
+    std::shared_ptr<Samples> samples;
+    if (audio.speaker) {
+        samples = *length < secondsWorthStreaming ? audio.speaker->Decode(*file)
+                                                  : audio.speaker->Stream(*file);
+        if (!samples) return nullptr;
+    }
 
     auto clip = std::make_shared<AudioClip>(path, *length, std::move(samples));
     audio.clips[path] = clip;

@@ -7,7 +7,7 @@ namespace Engine {
 
 struct Samples;
 
-/// An Ogg Vorbis asset, decoded whole so that playing it never waits.
+/// An Ogg Vorbis asset, decoded whole when it is short, and as it plays when it is long.
 class AudioClip {
 public:
     /// Null when the asset, such as "audio/click.ogg", is missing or damaged.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/audio/VorbisStream.h"
 
 struct Mix_Chunk;
 
@@ -21,6 +25,8 @@ public:
 
     /// Null when the file is damaged.
     std::shared_ptr<Samples> Decode(std::string_view file);
+    /// As `Decode`, but keeps the file, which is then decoded as it plays.
+    std::shared_ptr<Samples> Stream(std::string file);
 
 private:
     friend class SpeakerChannel;
@@ -30,6 +36,7 @@ private:
 struct Samples {
     std::shared_ptr<Speaker> speaker;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+    std::string streamedFile;  ///< Where there is one, the chunk is silence.
 };
 
 /// Sounds from its creation until the samples end or it is destroyed.
@@ -45,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<Samples> samples_;
+    std::optional<VorbisStream> stream_;  // The mixer's thread reads it.
     int index_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/SoundPool.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/host/Files.h"
 #include "engine/scene/Node.h"
 #include "support/SceneDriver.h"
@@ -78,24 +79,41 @@ TEST(AudioClip, AMissingOrDamagedFileGivesNull) {
     }
 }
 
-TEST(Audio, ASoundOnTheLeftReachesOnlyTheDevicesLeftChannel) {
+TEST(VorbisStream, LoopsWithoutAGapOrEndsInSilence) {
     SceneDriver driver;
-    const auto recording = driver.dataFolder / "recording.raw";
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-    ASSERT_TRUE(OpenDevice("disk"));
-    SoundPool::Open();
-    SoundPool::Play(SoundPool::Load(chime), {.rightVolume = 0, .loop = true});
-
-    std::array<int, 2> peak{};
-    for (int tries = 0; peak[0] < 1000 && tries < 3000; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream file(recording, std::ios::binary);
-        for (std::int16_t frame[2]; file.read(reinterpret_cast<char*>(frame), sizeof frame);) {
-            peak = {std::max(peak[0], std::abs(frame[0])), std::max(peak[1], std::abs(frame[1]))};
-        }
+    const std::string file = Resources::Read(chime).value();
+    const int length = 2 * RoundToInt(AudioClip::Load(chime)->length() * 44100);
+    for (const bool loop : {true, false}) {
+        VorbisStream stream(file, loop);
+        std::vector<std::int16_t> first(length), second(length);
+        stream.Read(first);
+        stream.Read(second);
+        EXPECT_GT(std::ranges::max(first), 1000);
+        EXPECT_TRUE(second == (loop ? first : std::vector<std::int16_t>(length))) << loop;
     }
-    EXPECT_GE(peak[0], 1000);
-    EXPECT_EQ(peak[1], 0);
+}
+
+TEST(Audio, ASoundOnTheLeftReachesOnlyTheDevicesLeftChannelAlsoWhenStreamed) {
+    for (const std::string& clip : {chime, std::string("audio/music/button-waltz.ogg")}) {
+        SceneDriver driver;
+        const auto recording = driver.dataFolder / "recording.raw";
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+        ASSERT_TRUE(OpenDevice("disk"));
+        SoundPool::Open();
+        SoundPool::Play(SoundPool::Load(clip), {.rightVolume = 0, .loop = true});
+
+        std::array<int, 2> peak{};
+        for (int tries = 0; peak[0] < 1000 && tries < 3000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream file(recording, std::ios::binary);
+            for (std::int16_t frame[2]; file.read(reinterpret_cast<char*>(frame), sizeof frame);) {
+                peak = {std::max(peak[0], std::abs(frame[0])),
+                        std::max(peak[1], std::abs(frame[1]))};
+            }
+        }
+        EXPECT_GE(peak[0], 1000) << clip;
+        EXPECT_EQ(peak[1], 0) << clip;
+    }
 }
 
 }  // namespace
