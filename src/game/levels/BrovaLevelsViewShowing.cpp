@@ -1,6 +1,7 @@
 // Loading levels, and putting them on show.
 
 #include "engine/core/Log.h"
+#include "engine/render/Preload.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
@@ -45,10 +46,11 @@ Task<> BrovaLevelsView::LoadAndCall(LevelType type, int index,
 
 void BrovaLevelsView::PreloadNextLevel() {
     if (!loadByReference) return;
-    LoadLevel(LevelType::Regular, Levels().GetRegularPrefabIndex(1));
+    const auto withPictures = [](BrovaLevelView& level) { PreloadMeshTextures(level.node()); };
+    LoadLevel(LevelType::Regular, Levels().GetRegularPrefabIndex(1), withPictures);
     if (!Levels().IsBonusLevelToShow(1)) return;
     const LevelSlot bonus = Levels().GetBonusLevelPrefabIndex(1);
-    LoadLevel(bonus.type, bonus.index);
+    LoadLevel(bonus.type, bonus.index, withPictures);
 }
 
 void BrovaLevelsView::ShowLocation() {
