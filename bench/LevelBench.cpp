@@ -1,43 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include "FullestLevel.h"
 #include "content/levels/LevelCatalog.h"
-#include "content/levels/LevelDescription.h"
-#include "engine/host/Screen.h"
-#include "engine/input/InputFeed.h"
+#include "engine/core/Time.h"
 #include "game/levels/BrovaLevelsView.h"
-#include "sewing/level/SewingManager.h"
 #include "support/game/LevelDriver.h"
 
 namespace Brova {
 namespace {
 
-/// Of the levels whose parts are pulled while they are sewn, the one with the most holes.
-std::string FullestLevel() {
-    std::pair<size_t, std::string> fullest;
-    for (const LevelType type : {LevelType::Regular, LevelType::Bonus_Harder}) {
-        for (const std::string& name : Content::LevelNames(type)) {
-            fullest = std::max(fullest, {Content::LoadLevelDescription(name).holes.size(), name});
-        }
-    }
-    return fullest.second;
-}
-
-// The whole game without drawing: every stitch made, and a finger that moves and pulls on them.
+// The whole game without drawing.
 void FrameOfFullestLevel(benchmark::State& state) {
     Testing::LevelDriver game;
-    const std::string level = FullestLevel();
-    game.Play(level);
-    game.manager().checkHoleProperlyDelay = std::numeric_limits<float>::infinity();
-    if (!game.player.SewInOrder()) return state.SkipWithError(game.player.problem().c_str());
-    game.player.DragTo({0, -40});
-
-    float angle = 0;
+    EndlessPull pull(game);
     for (auto _ : state) {
-        InputFeed::Move(InputFeed::mouse,
-                        Screen::size() * Vec2(0.5f, 0.15f) + Rotated({150, 0}, angle += 3));
-        game.runtime().Step(1.f / 60);
+        pull.MoveFinger();
+        game.Step();
     }
-    state.SetLabel(level);
+    state.SetLabel(game.levelName());
 }
 BENCHMARK(FrameOfFullestLevel)->Unit(benchmark::kMicrosecond);
 
@@ -50,6 +30,19 @@ void ShowFullestLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(ShowFullestLevel)->Unit(benchmark::kMicrosecond);
+
+// From the launch through the first two levels to their win windows, saves included.
+void PlayWithoutDrawing(benchmark::State& state) {
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        Testing::GameDriver game(Testing::Prizes::AsShipped);
+        game.FinishLevel();
+        game.PlayToWin();
+        gameSeconds += Time::frameCount() * game.frameSeconds;
+    }
+    state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(PlayWithoutDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Brova

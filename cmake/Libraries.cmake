@@ -1,6 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer freetype2 glesv2 libwebp stb)
+pkg_check_modules(WindowLibraries REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 find_package(glm REQUIRED)

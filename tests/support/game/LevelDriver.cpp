@@ -11,7 +11,7 @@ namespace Testing {
 
 using namespace Brova;
 
-LevelDriver::LevelDriver() {
+LevelDriver::LevelDriver(Prizes prizes) : GameDriver(prizes) {
     config().ignoreAds = true;
     config().offerBonusLevel = false;
 }

@@ -10,7 +10,7 @@ namespace Testing {
 /// The whole game, without its ads, for tests of what happens inside one level.
 class LevelDriver : public GameDriver {
 public:
-    LevelDriver();
+    explicit LevelDriver(Prizes prizes = Prizes::Off);
     explicit LevelDriver(std::string_view level) : LevelDriver() { Play(level); }
 
     /// Shows the level of that name, whether or not a list has it, and taps to play.
