@@ -57,7 +57,8 @@ void AddTab(BrovaSkinsWindow& shop, Node& tabs, Node& pages, const std::string& 
 
 void BuildSkinShop(Node& windows) {
     auto& shop = AddWindow<BrovaSkinsWindow>(windows, "SkinShop");
-    Dimmer(shop);
+    // Little shows round the panel, and what lies under an opaque cover costs less to draw.
+    Dimmer(shop).color = Color::FromHex(0x553259);
     Node& area = FreeArea(shop);
     PopIn(*Plate(area, Top(topBarLine), "Skins", palette::plum).node().parent());
 
