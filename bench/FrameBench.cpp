@@ -47,9 +47,6 @@ public:
         };
         for (int i = 0; i < warmUpFrames; ++i) frame();
         for (auto _ : state) frame();
-        if (const char* folder = std::getenv("BROVA_BENCH_PICTURES")) {
-            renderer_.Capture(size_.x, size_.y).SavePng(fmt::format("{}/{}.png", folder, getpid()));
-        }
     }
 
 protected:
