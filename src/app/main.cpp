@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/App.h"
 #include "engine/host/Device.h"
+#include "engine/host/FolderLock.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Runtime.h"
@@ -24,6 +25,8 @@ void Play(const Brova::Options& options) {
         throw std::runtime_error("The assets folder " + Resources::root().string() + " is missing");
     }
     App::setDataFolder(options.dataFolder);
+    // Two copies would each save over the other's progress.
+    const FolderLock onlyCopy(App::dataFolder());
 
     GlWindow window({.size = options.windowSize});
     window.SyncScreen();

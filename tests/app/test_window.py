@@ -103,6 +103,19 @@ class Game(OnADesktop):
         self.assertEqual((finish["level"], finish["score"]), ("1", 3))
         self.assertTrue((self.folder / "brova" / "SaveWorld.dat").is_file())
 
+    def test_a_second_copy_leaves_the_folder_to_the_first_until_that_is_killed(self):
+        command = [GAME, "--size", "108x192", "--data-dir", str(self.folder / "shared")]
+        with Program(self.desktop, command, SDL_AUDIODRIVER="none") as first:
+            first.wait_for_line("---Show Main Menu")
+            second = subprocess.run(command, capture_output=True, text=True, timeout=PATIENCE,
+                                    env=self.desktop.environment)
+            self.assertEqual(second.returncode, 1, second.stderr)
+            self.assertRegex(second.stderr, r"\Abrova: Another copy .*shared\n\Z")
+            first.process.kill()
+            first.process.wait()
+        with Program(self.desktop, command, SDL_AUDIODRIVER="none") as third:
+            third.wait_for_line("---Show Main Menu")
+
     def test_refuses_to_start_with_one_line_that_names_the_cause(self):
         without_assets = self.folder / "bin" / "brova"
         without_assets.parent.mkdir()

@@ -1,7 +1,9 @@
 #include "platform/desktop/EventLog.h"
 
 #include <fmt/chrono.h>
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Calendar.h"
@@ -44,7 +46,8 @@ void Append(std::string_view event, std::initializer_list<Field> fields) {
     if (*echoes) Log::Info("{}}}", line);
     static PerRun<bool> warned;
     if (!Write(line + "}\n") && !std::exchange(*warned, true)) {
-        Log::Warning("Cannot write {}", path().string());
+        const std::string reason = std::generic_category().message(errno);
+        Log::Warning("Cannot write {}: {}", path().string(), reason);
     }
 }
 
