@@ -173,7 +173,8 @@ Vec2 SewingPlayer::SteerTo(Vec2 goal, const SewingHole* wanted) const {
         const Vec2 way = Vec2(trap->position()) - tip;
         const float ahead = glm::dot(way, direction);
         const float aside = glm::dot(way, Left(direction));
-        if (ahead <= 0 || ahead >= nearest || std::abs(aside) >= clearance) continue;
+        // A needle that was pulled back out rests on its hole, and must be free to leave it.
+        if (ahead <= 0.01f || ahead >= nearest || std::abs(aside) >= clearance) continue;
         nearest = ahead;
         aim = tip + way + Left(Normalized(way)) * (aside > 0 ? -clearance : clearance);
     }

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+#include <set>
+
+#include "content/levels/LevelCatalog.h"
+#include "game/levels/BrovaLevelsController.h"
+#include "soak/CasualPlayer.h"
+#include "soak/Monkey.h"
+#include "support/game/GameDriver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Brova;
+using namespace std::chrono_literals;
+
+TEST(Campaign, ANewGameIsPlayedToTenLevelsBeyondTheList) {
+    GameDriver game(Prizes::AsShipped);
+    CasualPlayer player(game);
+    const std::vector<std::string> regular = Content::LevelNames(LevelType::Regular);
+    std::set<std::string> bonusLevelsWon;
+
+    for (int wins = 1; game.levelIndex() < std::ssize(regular) + 10; ++wins) {
+        const int index = game.levelIndex();
+        const int coins = game.coins();
+        player.WinALevel();
+        SCOPED_TRACE(fmt::format("{} at index {}", game.levelName(), index));
+        EXPECT_EQ(game.levels().winStarsCount(), 3);
+        const bool bonus = game.levels().isBonusLevel;
+        if (bonus) {
+            bonusLevelsWon.insert(game.levelName());
+        } else if (index < std::ssize(regular)) {
+            EXPECT_EQ(game.levelName(), regular[index]);
+        }
+        const int reward = game.levels().levelWinMoney();
+
+        player.LeaveWinWindow();
+        // A launch forgets a bonus level that was accepted and not played.
+        if (wins % 7 == 0 && !game.levels().isBonusLevel) game.Relaunch(20h);
+        ASSERT_EQ(game.levelIndex(), bonus ? index : index + 1);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.coins() == coins + reward; }, 5));
+    }
+
+    EXPECT_THAT(player.tangles, testing::IsEmpty());
+    using enum LevelType;
+    std::set<std::string> offered;
+    for (const LevelType type : {Bonus_Harder, Bonus_StarChain, Bonus_FakeHoles, Bonus_SewChain}) {
+        for (const std::string& name : Content::LevelNames(type)) offered.insert(name);
+    }
+    EXPECT_EQ(bonusLevelsWon, offered);
+}
+
+class MonkeySeed : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MonkeySeed, TheGameHolds) {
+    const MonkeyRun run = RunMonkey(GetParam(), 240s);
+    EXPECT_TRUE(run.fault.empty()) << run.fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 2, 3),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Testing
