@@ -118,7 +118,8 @@ void SewingNeedle::DragInHole() {
     UpdateModel(std::min(depth / holeNeedleDist_, 1.f));
     RedrawStitch();
 
-    if (depth <= 0 && push < 0) {
+    // With smooth rotation any stray to the side counts as depth, so that never comes back to 0.
+    if (depth < -push) {
         needBeUnlock = true;
         UnlockFromHole(false);
     } else {

@@ -232,23 +232,28 @@ TEST(ThreadHead, MovesAsFarAsTheFingerAtAnyScreenSizeAndStaysInSight) {
 TEST(Needle, TiltsLittleInAHoleAndCanBePulledBackOut) {
     LevelDriver game;
     game.config().needleVisible = true;
-    game.Play("whale");
-    const SewingNeedle& needle = *SewingNeedle::instance;
-    const Vec2 way = Normalized(Vec2(Hole("body.a").position()) - needle.points[1]);
-    Vec2 finger = Screen::size() / 2.f;
-    game.PressAt(finger);
-    for (int frame = 0; frame < 200 && !needle.isLockedInHole; ++frame)
-        game.MoveTo(finger += way * 5.f);
-    ASSERT_EQ(needle.lockedHole, &Hole("body.a"));
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth);
+        game.config().needleSmoothRotate = smooth;
+        game.Play("whale");
+        const SewingNeedle& needle = *SewingNeedle::instance;
+        const Vec2 way = Normalized(Vec2(Hole("body.a").position()) - needle.points[1]);
+        Vec2 finger = Screen::size() / 2.f;
+        game.PressAt(finger);
+        for (int frame = 0; frame < 200 && !needle.isLockedInHole; ++frame)
+            game.MoveTo(finger += way * 5.f);
+        ASSERT_EQ(needle.lockedHole, &Hole("body.a"));
 
-    const Vec2 axis = needle.lockedDir;
-    game.GlideTo(finger + (axis * 1.2f + Rotated(axis, 90) * 3.f) * 64.f, 0.2f);
-    EXPECT_NEAR(SignedAngle(axis, needle.node().up()), 15, 0.1);
+        const Vec2 axis = needle.lockedDir;
+        game.GlideTo(finger + (axis * 1.2f + Rotated(axis, 90) * 3.f) * 64.f, 0.2f);
+        EXPECT_NEAR(SignedAngle(axis, needle.node().up()), 15, 0.1);
 
-    game.GlideTo(finger - axis * 20.f, 0.2f);
-    game.Step(5);
-    EXPECT_FALSE(needle.isLockedInHole);
-    EXPECT_FALSE(Hole("body.a").IsTaken);
+        game.GlideTo(finger - axis * 20.f + Rotated(axis, 90) * 4.f, 0.2f);
+        game.Step(5);
+        EXPECT_FALSE(needle.isLockedInHole);
+        EXPECT_FALSE(Hole("body.a").IsTaken);
+        game.Release();
+    }
 }
 
 }  // namespace
