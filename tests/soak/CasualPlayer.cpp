@@ -25,6 +25,12 @@ constexpr auto patience = 5min;
 constexpr float glance = 0.25f;  // Seconds between two looks at the screen.
 constexpr int glancesBeforeGuessing = 40;
 
+bool SewWithASlip(SewingPlayer& hand) {
+    auto holes = SewingPlayer::order();
+    std::swap(holes.end()[-2], holes.end()[-3]);
+    return std::ranges::all_of(holes, [&](const auto& hole) { return hole && hand.Sew(*hole); });
+}
+
 std::string DescribeControls() {
     std::string names;
     for (const Control& control : PressableControls()) names += " [" + control.name + "]";
@@ -98,10 +104,9 @@ void CasualPlayer::Act() {
 
 void CasualPlayer::Sew() {
     SewingPlayer hand(game_);
-    // When starting again has not helped, it settles for fewer stars.
+    // When starting again has not helped, it crosses the last stitches and takes fewer stars.
     const bool settling = tanglesInARow_ % 3 == 2 && SewingHelp::instance;
-    if (settling) std::ignore = hand.Sew(*SewingPlayer::order().back());
-    if (settling ? hand.Botch() : hand.SewInOrder() && Pull(hand)) {
+    if ((settling ? SewWithASlip(hand) : hand.SewInOrder()) && Pull(hand)) {
         tanglesInARow_ = 0;
     } else if (canSew()) {
         ++tanglesInARow_;

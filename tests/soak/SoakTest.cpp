@@ -56,7 +56,11 @@ TEST_P(MonkeySeed, TheGameHolds) {
     EXPECT_TRUE(run.fault.empty()) << run.fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 3, 5),
+                         testing::PrintToStringParamName());
+
+// 2 and 9: a smoothly rotating needle could not be pulled back out of a hole.
+INSTANTIATE_TEST_SUITE_P(FoundAFault, MonkeySeed, testing::Values(2, 9),
                          testing::PrintToStringParamName());
 
 }  // namespace
