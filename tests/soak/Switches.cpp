@@ -95,7 +95,7 @@ const std::pair<std::string, std::vector<Setting>> remoteSettings[] = {
       {"ButtonRV", onOrOff}}},
     {"NoTouchFsConfig", {{"IsEnabled", {"true"}}, {"Delay", {"2", "10"}}}},
     {"HolesConfig", {{"HoleSizeMult", {"0.7", "1.3"}}}},
-    {"ClientLevelSystem", {{"IsEnabled", {"false"}}}},
+    {"ClientLevelSystem", {{"IsEnabled", {"true"}}}},
     {"MRECInactivityAdsConfig",
      {{"IsEnabled", {"true"}}, {"InactityScreenMrecDuration", {"2", "12"}}}},
 };

@@ -245,7 +245,7 @@ TEST(Needle, TiltsLittleInAHoleAndCanBePulledBackOut) {
         ASSERT_EQ(needle.lockedHole, &Hole("body.a"));
 
         const Vec2 axis = needle.lockedDir;
-        game.GlideTo(finger + (axis * 1.2f + Rotated(axis, 90) * 3.f) * 64.f, 0.2f);
+        game.GlideTo(finger + (axis * 1.2f + Rotated(axis, 90) * 0.6f) * 64.f, 0.2f);
         EXPECT_NEAR(SignedAngle(axis, needle.node().up()), 15, 0.1);
 
         game.GlideTo(finger - axis * 20.f + Rotated(axis, 90) * 4.f, 0.2f);
