@@ -23,6 +23,7 @@
 #include "sewing/hints/SewingTutorial.h"
 #include "sewing/level/SewingCamera.h"
 #include "sewing/level/SewingStepManager.h"
+#include "sewing/level/WedgeGuard.h"
 #include "sewing/thread/SewingLineConfig.h"
 #include "sewing/thread/SewingLinePainter.h"
 #include "sewing/tips/SewingNeedle.h"
@@ -92,6 +93,7 @@ void AddSewing(Node& level, Camera& camera, const LevelDescription& description)
     SewingManager& manager = isChain ? node.Add<SewChainManager>() : node.Add<SewingManager>();
     manager.camera = camera;
     manager.stepManager = node.Add<SewingStepManager>();
+    node.Add<WedgeGuard>();
     manager.sewingLinePrefab = isChain ? BuildSewChainStitch(description.thread)
                                        : BuildYarnStitch(description.thread, description.threads);
     manager.lineMaterial = description.threads.empty() ? YarnMaterial() : UndyedMaterial();

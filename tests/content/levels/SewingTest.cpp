@@ -2,6 +2,7 @@
 
 #include "engine/host/App.h"
 #include "engine/host/Screen.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/Camera.h"
 #include "game/GameConfig.h"
@@ -227,6 +228,14 @@ TEST(ThreadHead, MovesAsFarAsTheFingerAtAnyScreenSizeAndStaysInSight) {
     }
     game.player.DragTo({Tip().x, 60});
     EXPECT_NEAR(Tip().y, camera.orthographicSize, 0.01);
+}
+
+TEST(WedgeGuard, ARightlySewnToyThatCannotCloseIsWonAfterALongPull) {
+    LevelDriver game("whale");
+    for (const auto& part : game.manager().clothes) part->rigidbody2D->type = BodyType::Static;
+    ASSERT_FALSE(game.player.Mend());
+    ASSERT_TRUE(game.player.Pull()) << game.player.problem();
+    EXPECT_EQ(game.AwaitStars(), 3);
 }
 
 TEST(Needle, TiltsLittleInAHoleAndCanBePulledBackOut) {
