@@ -104,7 +104,7 @@ class Game(OnADesktop):
         self.assertTrue((self.folder / "brova" / "SaveWorld.dat").is_file())
 
     def test_a_second_copy_leaves_the_folder_to_the_first_until_that_is_killed(self):
-        command = [GAME, "--size", "108x192", "--data-dir", str(self.folder / "shared")]
+        command = [GAME, "--size", "180x320", "--data-dir", str(self.folder / "shared")]
         with Program(self.desktop, command, SDL_AUDIODRIVER="none") as first:
             first.wait_for_line("---Show Main Menu")
             second = subprocess.run(command, capture_output=True, text=True, timeout=PATIENCE,

@@ -8,9 +8,7 @@
 #include "game/windows/BrovaMainMenuWindow.h"
 #include "platform/desktop/Card.h"
 #include "sewing/hints/SewingAutotightButton.h"
-#include "sewing/hints/SewingHelp.h"
 #include "sewing/level/SewingManager.h"
-#include "sewing/toy/SewingHole.h"
 #include "support/game/GameDriver.h"
 #include "support/game/SewingPlayer.h"
 
@@ -24,12 +22,6 @@ namespace {
 constexpr auto patience = 5min;
 constexpr float glance = 0.25f;  // Seconds between two looks at the screen.
 constexpr int glancesBeforeGuessing = 40;
-
-bool SewWithASlip(SewingPlayer& hand) {
-    auto holes = SewingPlayer::order();
-    std::swap(holes.end()[-2], holes.end()[-3]);
-    return std::ranges::all_of(holes, [&](const auto& hole) { return hole && hand.Sew(*hole); });
-}
 
 std::string DescribeControls() {
     std::string names;
@@ -104,14 +96,14 @@ void CasualPlayer::Act() {
 
 void CasualPlayer::Sew() {
     SewingPlayer hand(game_);
-    // When starting again has not helped, it crosses the last stitches and takes fewer stars.
-    const bool settling = tanglesInARow_ % 3 == 2 && SewingHelp::instance;
-    if ((settling ? SewWithASlip(hand) : hand.SewInOrder()) && Pull(hand)) {
-        tanglesInARow_ = 0;
+    if ((hand.SewInOrder() && Pull(hand)) || !canSew()) return;
+    tangles.push_back(game_.levelName() + ": " + hand.problem());
+    // Rightly sewn, it is worth another long pull.
+    if (SewingManager::instance->IsAllHolesIsProperlyConnect && hand.Pull()) return;
+    if (PressFirstOf({"Restart", "Skip"})) {
+        game_.Wait(1);
     } else if (canSew()) {
-        ++tanglesInARow_;
-        tangles.push_back(game_.levelName() + ": " + hand.problem());
-        if (PressFirstOf({"Restart", "Skip"})) game_.Wait(1);
+        std::ignore = hand.Botch();
     }
 }
 

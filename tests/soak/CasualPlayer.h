@@ -49,7 +49,6 @@ private:
 
     GameDriver& game_;
     int idleActs_ = 0;
-    int tanglesInARow_ = 0;
     std::size_t controlsTried_ = 0;
 };
 

@@ -56,11 +56,12 @@ TEST_P(MonkeySeed, TheGameHolds) {
     EXPECT_TRUE(run.fault.empty()) << run.fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 3, 5),
+INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 3, 7),
                          testing::PrintToStringParamName());
 
 // 2 and 9: a smoothly rotating needle could not be pulled back out of a hole.
-INSTANTIATE_TEST_SUITE_P(FoundAFault, MonkeySeed, testing::Values(2, 9),
+// 4 and 11: a rightly sewn toy whose parts had wedged could not end its level.
+INSTANTIATE_TEST_SUITE_P(FoundAFault, MonkeySeed, testing::Values(2, 4, 9, 11),
                          testing::PrintToStringParamName());
 
 }  // namespace
