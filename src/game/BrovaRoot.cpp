@@ -26,15 +26,15 @@ void BrovaRoot::DeclareControllers(ControllerList& list) {
     list.Add(toysCloset);
     list.Add(clientLevelSystemController);
     list.Add(levels);
+    list.Add(quests);
     list.Add<BrovaRateAppController>();
     list.Add(moneySkin);
     list.Add(progressSkin);
+    list.Add(roulette);
     list.Add(lineSkinController);
     list.Add(handSkinController);
     list.Add(backgroundSkinController);
     list.Add(bgGiftProgress);
-    list.Add(quests);
-    list.Add(roulette);
     list.Add<DurableProcessSystem>();
     list.Add<IdsController>();
     list.Add<PlayerController>();

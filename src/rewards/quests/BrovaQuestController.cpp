@@ -5,7 +5,6 @@
 #include "engine/core/Calendar.h"
 #include "rewards/quests/BrovaQuestsManager.h"
 #include "rewards/quests/QuestKinds.h"
-#include "rewards/skins/BrovaSkinController.h"
 
 namespace Brova {
 namespace {
@@ -36,10 +35,10 @@ void AddCounter(Entity quest, const BaseQuestConfig& config) {
 
 }  // namespace
 
-// The skin controllers lock every reward that is not owned; the earned ones are unlocked after
-// that.
-bool BrovaQuestController::UpdatesAfter(const Controller& other) const {
-    return other.Is<BrovaSkinController>();
+// The skin controllers come later and lock every reward that is not owned, so the quests, which
+// unlock the earned ones, start once the whole world is ready.
+BrovaQuestController::BrovaQuestController() {
+    root()->onWorldInited.Subscribe(*this, &BrovaQuestController::InitQuests);
 }
 
 void BrovaQuestController::InitDefault() {
@@ -55,7 +54,6 @@ void BrovaQuestController::OnInited() {
         InitDefault();
     }
     InitInfos();
-    InitQuests();
 }
 
 Entity BrovaQuestController::CreateQuest(const BaseQuestConfig& config) {

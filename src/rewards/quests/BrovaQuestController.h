@@ -20,6 +20,8 @@ public:
     std::map<int64_t, QuestInfo> questInfos;
     std::map<QuestTriggerType, std::vector<QuestInfo>> updateTriggers;
 
+    BrovaQuestController();
+
     static std::vector<Entity> GetEntities() { return ECSUtils::GetAllEntitiesWith<QuestData>(); }
     const QuestInfo& GetQuestInfo(int64_t id) const { return questInfos.at(id); }
     Entity GetQuestEntity(int64_t id) const { return GetQuestInfo(id).entity; }
@@ -49,7 +51,6 @@ public:
 
     void InitDefault() override;
     void OnInited() override;
-    bool UpdatesAfter(const Controller& other) const override;
 };
 
 }  // namespace Brova
