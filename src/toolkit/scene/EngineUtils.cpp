@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/host/Files.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Body3D.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -40,8 +41,19 @@ void Stop(Body& body) {
     body.angularVelocity = 0;
 }
 
+void Stop(Body3D& body) {
+    body.velocity = Vec3(0);
+    body.angularVelocity = Vec3(0);
+}
+
 bool Contains(const Collider& collider, Vec2 pt, float eps) {
     return SqrLength(collider.ClosestPoint(pt) - pt) < Sqr(eps);
+}
+
+bool Contains(const Collider3D& collider, Vec3 pt, float eps) {
+    const Node& node = collider.node();
+    const Vec3 closest = glm::clamp(node.ToLocal(pt), collider.box.min(), collider.box.max());
+    return SqrLength(node.ToWorld(closest) - pt) < Sqr(eps);
 }
 
 void UpdateShownAnimation(std::string_view animation, float progress, Animator& animator) {

@@ -12,8 +12,10 @@
 namespace Engine {
 class Animator;
 class Body;
+class Body3D;
 class Camera;
 class Collider;
+class Collider3D;
 struct AnimationClip;
 }  // namespace Engine
 
@@ -29,8 +31,10 @@ bool IsHorizontal();
 bool IsInsideScreen(Vec3 pos, const Camera* cam = nullptr);
 
 void Stop(Body& body);
+void Stop(Body3D& body);
 /// Whether the point is inside, or nearer than `eps`.
 bool Contains(const Collider& collider, Vec2 pt, float eps = 0.001f);
+bool Contains(const Collider3D& collider, Vec3 pt, float eps = 0.001f);
 
 /// Shows that state's pose in this very frame, unless the animator's node is inactive.
 void UpdateShownAnimation(std::string_view animation, float progress, Animator& animator);
