@@ -89,6 +89,7 @@ void JoystickCharacterController::OnCreate() {
 
 void JoystickCharacterController::setCanControl(bool canControl) {
     if (std::exchange(_canControl, canControl) == canControl) return;
+    if (!canControl && !Joystick::instance) return;  // Its listeners went with it.
     Joystick& stick = *Joystick::instance;
     if (canControl) {
         stick.Dragged.Subscribe(*this, &JoystickCharacterController::OnDragged);

@@ -155,6 +155,18 @@ TEST(MoneySoaking, CoinsVanishIntoTheCounter) {
     EXPECT_GT(coins.particles.at(1).size, 0);
 }
 
+TEST(MoneySoaking, EndsWhenTheCounterGoesDuringTheBurstOrTheFlight) {
+    for (const float seconds : {1.f, 2.5f}) {
+        StateDriver game(BuildHud);
+        game.levels().GiveWinMoney(2);
+        game.Wait(seconds);
+        Destroy(counter());
+        game.Wait(4);
+        EXPECT_FALSE(MoneySoakEffect::instance->isPlaying());
+        EXPECT_EQ(game.money().amount(), 100);
+    }
+}
+
 TEST(MoneySoaking, GoesOnAfterARelaunchAndPaysNoHardCurrency) {
     StateDriver game(BuildHud);
     game.money().AddMoneySoaked(100, 2, CurrencyType::Soft);

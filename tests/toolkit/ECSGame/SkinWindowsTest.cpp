@@ -90,6 +90,19 @@ TEST(SkinShop, SellsAndSelects) {
     EXPECT_TRUE(game.CanPress("Play"));
 }
 
+TEST(SkinShop, ACellWorksOutsideTheShop) {
+    StateDriver game(Screens([](Node& windows) {
+        AddTab<MoneySkinTabView, MoneySkinItemView>(AddWindow<Window>(windows, "Other").node());
+    }));
+    Window& window = *Windows::Get("Other");
+    window.setShown(true);
+    SkinsTabView& tab = *Ref(window.node().FindInChildren<SkinsTabView>());
+    tab.UpdateView();
+    game.Step();
+    game.TapAt(RectOf(tab.shownItems()[2]->node()).worldCenter());
+    EXPECT_EQ(GameRoot::Get<MoneySkinController>()->activeSkinInd(), 2);
+}
+
 TEST(SkinShop, CoversTheLevelsInterface) {
     StateDriver game(Screens(AddSkinWindows));
     game.levels().Play();

@@ -1,5 +1,7 @@
 #include "toolkit/ECSGame/locations/LocationsView.h"
 
+#include "toolkit/scene/Hierarchy.h"
+
 namespace VelmarTools::ECSGame::Locations {
 
 void LocationsView::OnFirstFrame() {
@@ -26,7 +28,7 @@ void LocationsView::UpdateView() {
 }
 
 void LocationsView::DestroyChildren() {
-    for (Node* child : std::vector(node().children())) DestroyNow(*child);
+    Utils::DestroyChildrenImmediate(node());
 }
 
 }  // namespace VelmarTools::ECSGame::Locations

@@ -51,6 +51,11 @@ Task<> MoneySoakEffect::Soaking(MoneySoaking data) {
     particleSystem->Play();
     co_await RealSeconds(explosionDuration);
     particleSystem->limitVelocity = false;
+    // The counter may have gone with its scene, and the effect must be free for the next payout.
+    if (!counter) {
+        parent->SetActive(false);
+        co_return;
+    }
 
     Vec3 target = counter->moneyIcoTween->node().position();
     if (!particleSystem->worldSpace) target = particleSystem->node().ToLocal(target);
@@ -73,7 +78,7 @@ Task<> MoneySoakEffect::FlyParticle(Vec3 target, int ind, Ref<PlayerMoneyView> m
     co_await AsyncUtils::SecondsWithProgress(particleFlyDuration, fly, true);
     --countFlying_;
     if (Particle* coin = FindParticle(ind)) coin->size = 0;
-    moneyView->Bump();
+    if (moneyView) moneyView->Bump();
 }
 
 Particle* MoneySoakEffect::FindParticle(int ind) const {

@@ -31,7 +31,7 @@ void SkinItemView::UpdateView() {
 
 void SkinItemView::ActivateSkin() {
     controller()->ActivateSkin(skinInd_);
-    Window::Get<SkinsWindow>()->UpdateView();
+    if (SkinsWindow* shop = Window::Get<SkinsWindow>()) shop->UpdateView();
 }
 
 void SkinItemView::PlayUnlockEffect() {
@@ -45,10 +45,12 @@ void ProgressSkinItemView::UpdateView() {
 }
 
 void ProgressSkinItemView::Show(Ref<Image> ico, Ref<Image> icoFilled, int skinInd, float progress) {
-    const auto skin = Utils::GetElementSafe(ProgressSkinController::viewConfig()->items, skinInd);
+    const Ref<ProgressSkinsViewConfig> list = ProgressSkinController::viewConfig();
+    const bool listed = list && Utils::IndIsValid(list->items, skinInd);
+    const auto skin = listed ? list->items[skinInd] : ProgressSkinViewConfig{};
     const auto show = [&](Image& image, const std::shared_ptr<Sprite>& sprite) {
         image.sprite = sprite;
-        image.setEnabled(skinInd >= 0);  // With no sprite it would be a plain box.
+        image.setEnabled(listed);  // With no sprite it would be a plain box.
     };
     if (ico) show(*ico, skin.ico);
     if (icoFilled) {

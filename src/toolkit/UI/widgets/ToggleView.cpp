@@ -2,15 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "toolkit/haptics/Haptic.h"
+#include "toolkit/root/FrameRate.h"
 #include "toolkit/scene/SafeSetters.h"
 
 namespace VelmarTools {
-namespace {
-
-constexpr int highFrameRate = 60;
-constexpr int lowFrameRate = 30;
-
-}  // namespace
 
 void ToggleView::UpdateView() {
     const bool on = value();
@@ -37,11 +32,11 @@ void HapticSettingsView::setValue(bool value) {
 }
 
 bool HighFPSSettingsView::value() const {
-    return Time::targetFrameRate() == highFrameRate;
+    return Time::targetFrameRate() == FrameRate::HighFPS;
 }
 
 void HighFPSSettingsView::setValue(bool value) {
-    Time::setTargetFrameRate(value ? highFrameRate : lowFrameRate);
+    Time::setTargetFrameRate(value ? FrameRate::HighFPS : FrameRate::LowFPS);
 }
 
 }  // namespace VelmarTools
