@@ -1,7 +1,10 @@
 #include "soak/Monkey.h"
 
+#include "debug/panel/DebugPanel.h"
+#include "debug/performance/DebugPerformanceSettings.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/host/App.h"
 #include "engine/host/Files.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
@@ -26,7 +29,8 @@ using namespace std::chrono_literals;
 
 class Monkey : public GameDriver {
 public:
-    explicit Monkey(std::uint32_t seed) : GameDriver(Prizes::AsShipped), dice_(seed) {
+    explicit Monkey(std::uint32_t seed)
+        : GameDriver(Prizes::AsShipped), dice_(seed), isDeveloper_(seed % 5 == 0) {
         player_.afterAct = [this] { Check(); };
     }
 
@@ -138,7 +142,26 @@ private:
         std::ignore = roll < 8 ? hand.SewInOrder(dice_.Between(1, 5)) : hand.Botch();
     }
 
+    /// It only looks at the tabs: their cheats would break the rules that it checks.
+    void BrowseDebugPanel() {
+        Note("browse the debug panel");
+        Lift();
+        App::setMode(AppMode::Develop);
+        DebugPerformanceLocalSettings::instance().cpuSpeed = 1e5;  // Spares the calibration.
+        DebugPanel::instance->setShown(true);
+        for (int looks = dice_.Between(0, 3); looks > 0; --looks) {
+            auto tabs = PressableControls();
+            std::erase_if(tabs,
+                          [](const Control& tab) { return !tab.name.ends_with("TabButton"); });
+            if (!tabs.empty()) TapAt(dice_.OneOf(tabs).point);
+            Wait(0.2f);
+        }
+        DebugPanel::instance->setShown(false);
+        App::setMode(AppMode::Release);
+    }
+
     void Pause() {
+        if (isDeveloper_ && dice_.Chance(0.7f)) return BrowseDebugPanel();
         Note("pause");
         VisitBackground(AnyAbsence());
     }
@@ -213,6 +236,7 @@ private:
     }
 
     Dice dice_;
+    const bool isDeveloper_;
     CasualPlayer player_{*this};
     Switches switches_;
     std::vector<std::string> actions_;

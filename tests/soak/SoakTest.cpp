@@ -56,7 +56,7 @@ TEST_P(MonkeySeed, TheGameHolds) {
     EXPECT_TRUE(run.fault.empty()) << run.fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 3, 7),
+INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 7, 10),
                          testing::PrintToStringParamName());
 
 // 2 and 9: a smoothly rotating needle could not be pulled back out of a hole.
