@@ -80,9 +80,9 @@ void CasualPlayer::Act() {
         idleActs_ = 0;
     } else if (Scene::current().Find<Platform::VideoCard>()) {
         game_.Wait(1);
-    } else if (PressFirstOf({"Close ad", "Close privacy", "Play bonus", "Play for free",
-                             "No thanks", "Just take", "Next", "Try again", "Close", "Wow!",
-                             "Try it", "OK", "Play"})) {
+    } else if (PressFirstOf({"Close ad", "Close idle ad", "Close privacy", "Play bonus",
+                             "Play for free", "No thanks", "Just take", "Next", "Try again",
+                             "Close", "Wow!", "Try it", "OK", "Play"})) {
         idleActs_ = 0;
     } else if (++idleActs_ > glancesBeforeGuessing) {
         // A screen that it does not know: it tries the controls in turn.
