@@ -7,9 +7,9 @@ from .errors import BakeError
 from .job import Job
 from .sprites import sprite_files
 
-# Lossy WebP halves the resolution of colour, which shows on icons but not on backdrops.
+# Lossy WebP halves the resolution of colour, which shows on small icons only.
 # A smaller drawing that is full of texture asks for it with data-lossy="true".
-LOSSLESS_PIXELS = 400_000
+LOSSLESS_PIXELS = 150_000
 LOSSY_QUALITY = 92
 
 
