@@ -60,9 +60,9 @@ MeshRenderer& AddBackground(Node& level, const std::string& picture) {
 void AddLineConfig(Node& node, const LevelDescription& description) {
     auto& config = node.Add<SewingLineConfig>();
     config.tightThread = true;
-    // Parts that collide never come this close, so their joints go on following them; parts that
-    // do not collide stop here.
-    config.tightMinDist = description.pairGap - 0.03f;
+    // Only colliders stop a seam. A pair within this distance would keep its joints' targets where
+    // they are, and so pin its parts to the mat while another seam is still open.
+    config.tightMinDist = 0;
     config.holeWinDistance = description.pairGap + 0.4f;
 }
 

@@ -87,6 +87,8 @@ void TuneSewing(GameConfig& config) {
     // A player who does not know to pull after the last hole still sees the toy close.
     config.autoTightAtTheEnd = true;
     config.autotightingDelay = 0.5f;
+    // A hinged part trembles under a held pull; if that counted as moving, no early end would come.
+    config.toyPartMoveThreshold = 40;
     config.useOutlinesOnWinLose = true;
 }
 

@@ -17,6 +17,8 @@
 namespace Brova::Content {
 namespace {
 
+constexpr std::uint16_t partLayer = 1;
+
 PartPicture& AddPicture(Node& part, std::string name, const PictureDescription& description,
                         float depth) {
     auto& picture = part.AddChild(std::move(name)).Add<PartPicture>();
@@ -46,14 +48,15 @@ void AddBody(Node& part, const PartDescription& description) {
     auto& body = part.Add<Body>();
     body.type = description.fixed ? BodyType::Static : BodyType::Dynamic;
     body.linearDamping = 2;
-    body.angularDamping = 2;
+    // Or a limb that hangs by its first pair swings round, and wedges itself on its side.
+    body.angularDamping = 12;
     body.gravityScale = 0;
     body.canSleep = false;
 
     auto& outline = part.Add<PolygonCollider>();
     outline.points = description.outline;
     outline.friction = 0;  // So that the faces of a seam slide into line.
-    if (!description.collides) outline.collidesWith = 0;
+    outline.collidesWith = description.collides ? partLayer : 0;
 }
 
 void AddHinge(Node& part, const HingeDescription& description, Node& other) {
@@ -114,6 +117,26 @@ void LinkPairs(const LevelDescription& description, const BuiltToy& built) {
     }
 }
 
+/// Each hole of a pair has a bumper that meets only its partner's. It stops a part that passes
+/// over the others, and keeps one that collides from being levered round its corner.
+void AddBumpers(const LevelDescription& description, const BuiltToy& built) {
+    constexpr int spareLayers = 15;
+    int pairs = 0;
+    for (const HoleDescription& entry : description.holes) {
+        if (entry.role != HoleRole::Pair || entry.name > entry.partner) continue;
+        const HoleDescription& partner = *description.FindHole(entry.partner);
+        const auto layer = std::uint16_t(partLayer << (1 + pairs++ % spareLayers));
+        for (const HoleDescription* hole : {&entry, &partner}) {
+            // On the part, since a hole's own node pulses.
+            auto& bumper = built.holes.at(hole->name)->node().parent()->Add<CircleCollider>();
+            bumper.offset = hole->position;
+            bumper.radius = description.pairGap / 2 - 0.02f;  // Outlines meet first.
+            bumper.friction = 0;
+            bumper.layers = bumper.collidesWith = layer;
+        }
+    }
+}
+
 }  // namespace
 
 BuiltToy AddToy(Node& level, const LevelDescription& description) {
@@ -148,6 +171,7 @@ BuiltToy AddToy(Node& level, const LevelDescription& description) {
         built.holes[entry.name] = hole;
     }
     LinkPairs(description, built);
+    AddBumpers(description, built);
     parts[description.holes[0].part]->setSiblingIndex(0);  // Holes register in tree order.
     return built;
 }
