@@ -1,12 +1,18 @@
 #include "levels/LevelTrial.h"
 
 #include "content/levels/LevelCatalog.h"
+#include "content/ui/Placement.h"
+#include "engine/host/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "sewing/chains/ChainCamera.h"
 #include "sewing/level/SewingManager.h"
+#include "sewing/toy/SewingCloth.h"
 #include "sewing/toy/SewingHole.h"
 #include "support/game/LevelDriver.h"
+#include "support/game/RestlessPlayer.h"
 
 namespace Testing {
 namespace {
@@ -34,9 +40,10 @@ public:
     Trial(std::string level, std::filesystem::path folder)
         : level_(std::move(level)), folder_(std::move(folder)) {}
 
-    std::vector<std::string> Run() {
+    std::vector<std::string> Run(unsigned restlessPlays) {
         LeaveAlone();
         for (const Style& style : styles) Play(style, &style == styles);
+        for (unsigned seed = 1; seed <= restlessPlays; ++seed) PlayRestlessly(seed);
         return problems_;
     }
 
@@ -46,15 +53,14 @@ private:
         game_.Play(level_);
         const SewingManager& manager = game_.manager();
         std::vector<Vec3> places;
-        for (const auto& hole : manager.holes) {
-            places.push_back(hole->position());
-            if (const Node* control =
-                    EventSystem::Raycast(manager.camera->WorldToScreen(places.back()))) {
-                Fail(fmt::format("{} lies under {}", hole->node().name, control->path()));
-            }
-        }
+        for (const auto& hole : manager.holes) places.push_back(hole->position());
 
-        game_.Wait(8);
+        for (const int height : {2520, 2160, 1920}) {
+            game_.Resize(1080, height);
+            game_.Wait(1);
+            CheckLayout();
+        }
+        game_.Wait(5);
         if (manager.isFinished) return Fail("untouched: the level ends by itself");
         for (size_t i = 0; i < places.size(); ++i) {
             const SewingHole& hole = *manager.holes[i];
@@ -62,6 +68,39 @@ private:
             return Fail(fmt::format("untouched: {} drifts; does its part overlap another?",
                                     hole.node().name));
         }
+    }
+
+    /// A banner lifts the lower buttons, so each point is also tried that much further down.
+    void CheckLayout() {
+        const SewingManager& manager = game_.manager();
+        // A chain's camera closes in, and follows the thread.
+        if (manager.camera->node().Find<ChainCamera>()) return;
+        const auto isClear = [&](const std::string& name, Vec3 point) {
+            const Vec2 pixel = manager.camera->WorldToScreen(point);
+            for (const Vec2& tried : {pixel, pixel - Vec2(0, Content::bannerHeight)}) {
+                const Node* control = EventSystem::Raycast(tried);
+                if (!control && Rect::FromMinMax({0, 0}, Screen::size()).Contains(tried)) continue;
+                Fail(fmt::format("at a height of {}, {} lies {}", Screen::height(), name,
+                                 control ? "under " + control->path() : "off the screen"));
+                return false;
+            }
+            return true;
+        };
+        for (const auto& hole : manager.holes) isClear(hole->node().name, hole->position());
+        for (const auto& part : manager.clothes) {
+            const Node& node = part->node();
+            for (const Vec2& corner : node.Find<PolygonCollider>()->points) {
+                if (!isClear(node.name, node.ToWorld({corner, 0}))) break;
+            }
+        }
+    }
+
+    void PlayRestlessly(unsigned seed) {
+        game_.frameSeconds = seed % 3 ? 1.f / 30 : 1.f / 60;
+        game_.Play(level_);
+        if (!game_.manager().toy) return;
+        RestlessPlayer player(game_, seed);
+        if (!player.PlayToEnd()) Fail(fmt::format("restless hand {}: {}", seed, player.problem()));
     }
 
     void Play(const Style& style, bool withPictures) {
@@ -117,9 +156,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> TryLevel(const std::string& level, const std::filesystem::path& pictures) {
+std::vector<std::string> TryLevel(const std::string& level, const TrialOptions& options) {
     try {
-        return Trial(level, pictures).Run();
+        return Trial(level, options.pictures).Run(options.restlessPlays);
     } catch (const std::exception& error) {
         return {error.what()};
     }

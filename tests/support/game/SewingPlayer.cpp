@@ -186,18 +186,27 @@ bool SewingPlayer::Pull(float seconds) {
     const Vec2 direction = level->isFinished ? Vec2(0) : PullDirection();
     for (float waited = 0; level && !level->isFinished; waited += driver_.frameSeconds) {
         if (waited > seconds) return Fail("the toy does not close:" + DescribeOpenSeams());
-        if (WorkNeedleInHole(nullptr)) continue;
-        SewingThreadSpine& rope = *level->ActiveLine()->sewingSpine;
-        if (rope.GetIsPulling() && rope.pullingForce >= pullBeyondReach) {
-            driver_.Step();
-        } else {
-            const Vec2 goal =
-                Vec2(rope.startPoint()) + direction * (rope.maxLength + 2 * pullBeyondReach);
-            Move(SteerTo(goal, nullptr));
-        }
+        PullTowards(direction);
     }
     Lift();
     return level ? true : Fail("the level went away while the thread was pulled");
+}
+
+void SewingPlayer::Tug(float seconds) {
+    const SewingHole* from = LastTaken();
+    const Vec2 direction = PullDirection();
+    for (float waited = 0; waited < seconds; waited += driver_.frameSeconds) {
+        if (manager().isFinished || LastTaken() != from) return;
+        PullTowards(direction);
+    }
+}
+
+void SewingPlayer::PullTowards(Vec2 direction) {
+    if (WorkNeedleInHole(nullptr)) return;
+    SewingThreadSpine& rope = *manager().ActiveLine()->sewingSpine;
+    if (rope.GetIsPulling() && rope.pullingForce >= pullBeyondReach) return driver_.Step();
+    const Vec2 goal = Vec2(rope.startPoint()) + direction * (rope.maxLength + 2 * pullBeyondReach);
+    Move(SteerTo(goal, nullptr));
 }
 
 /// Clear of the free holes, and else towards the middle of the screen.

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] bool Sew(const std::vector<std::string>& holeNames);
     /// Drags beyond the thread's reach and holds it there, until the level's end begins.
     [[nodiscard]] bool Pull(float seconds = 12);
+    /// Pulls like that for a while, in the middle of a level. It stops when a hole takes the
+    /// thread.
+    void Tug(float seconds);
     /// Drags the tip to a point of the world, or as far as the thread lets it.
     void DragTo(Engine::Vec2 point);
     void Lift();
@@ -58,6 +61,7 @@ public:
 private:
     /// One frame's movement in that direction.
     void Move(Engine::Vec2 direction, float maxDistance = 1e6f);
+    void PullTowards(Engine::Vec2 direction);
     void PressForRoom(Engine::Vec2 direction);
     Engine::Vec2 SteerTo(Engine::Vec2 goal, const Sewing::SewingHole* wanted) const;
     bool WorkNeedleInHole(const Sewing::SewingHole* wanted);
