@@ -57,7 +57,7 @@ bool RestlessPlayer::PlayToEnd() {
     if (player_.Pull(5)) return true;
     // The pull may have brought a free hole within reach, and then the level waits for it.
     if (!manager.IsAllHolesIsProperlyConnect && Choose() && ++rounds_ < 4) return PlayToEnd();
-    return player_.Pull(10);
+    return player_.Pull(6);  // Not so long that the `WedgeGuard` ends the level.
 }
 
 SewingHole* RestlessPlayer::Choose() {
