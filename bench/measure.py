@@ -128,8 +128,10 @@ def print_table(rounds, changes):
     row("its growth over the last 100", f"{growth:.1f} MiB", "under 1 MiB", growth < 1)
     speed = figure("PlayWithoutDrawing", "gameSeconds")
     row("the game without drawing", f"{speed:.0f} x real time", "at least 100 x", speed >= 100)
+    frames = changes["cpu_time"] / figure("Frame/Menu", "cpu_time")
     row("showing a preloaded level",
-        f"{changes['real_time']:.1f} ms, at worst {changes['worstMs']:.1f}",
+        f"{changes['real_time']:.1f} ms, at worst {changes['worstMs']:.1f} "
+        f"(CPU of {frames:.1f} menu frames)",
         f"under {TWO_FRAMES:.1f} ms", changes["worstMs"] < TWO_FRAMES)
 
 
