@@ -21,7 +21,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths and these allowances let checkouts share a cache, precompiled headers too.
+    # Without the inode cache, every compilation would hash the whole precompiled header again.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_INODECACHE=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
