@@ -84,14 +84,18 @@ void GlWindow::Open(const WindowOptions& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Shown only once complete: on X11, setting the minimum size moves the window back to where it
+    // was made, undoing any move made since it appeared.
     const Vec2i size = options.size ? *options.size : LargestPortraitSize();
-    window_ = SDL_CreateWindow(std::string(App::productName()).c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(
+        std::string(App::productName()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) Fail("Cannot open a window with OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("No OpenGL ES 3");
     SDL_SetWindowMinimumSize(window_, minWindowSize.x, minWindowSize.y);
+    SDL_ShowWindow(window_);
 }
 
 void GlWindow::Close() {
