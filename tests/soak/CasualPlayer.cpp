@@ -80,11 +80,16 @@ void CasualPlayer::Act() {
         idleActs_ = 0;
     } else if (Scene::current().Find<Platform::VideoCard>()) {
         game_.Wait(1);
-    } else if (PressFirstOf({"Close ad", "Close idle ad", "Close privacy", "Play bonus",
-                             "Play for free", "No thanks", "Just take", "Next", "Try again",
-                             "Close", "Wow!", "Try it", "OK", "Play"})) {
+    } else if (PressFirstOf({"Close ad", "Close idle ad"})) {
+        // No step forward: an idle ad can come back sooner than the player would guess.
+    } else if (PressFirstOf({"Close privacy", "Play bonus", "Play for free", "No thanks",
+                             "Just take", "Next", "Try again", "Close", "Wow!", "Try it", "OK",
+                             "Play"})) {
         idleActs_ = 0;
-    } else if (++idleActs_ > glancesBeforeGuessing) {
+    } else if (++idleActs_ <= glancesBeforeGuessing) {
+        // The chooser's toy may cost a video that cannot be had: then it pages on by guessing.
+        PressFirstOf({"Play toy"});
+    } else {
         // A screen that it does not know: it tries the controls in turn.
         const auto controls = PressableControls();
         game_.TapAt(controls.empty() ? Screen::size() / 2.f

@@ -3,6 +3,7 @@
 
 #include "content/levels/LevelCatalog.h"
 #include "game/levels/BrovaLevelsController.h"
+#include "game/windows/BrovaClientLevelSystemWindow.h"
 #include "soak/CasualPlayer.h"
 #include "soak/Monkey.h"
 #include "support/game/GameDriver.h"
@@ -47,6 +48,19 @@ TEST(Campaign, ANewGameIsPlayedToTenLevelsBeyondTheList) {
         for (const std::string& name : Content::LevelNames(type)) offered.insert(name);
     }
     EXPECT_EQ(bonusLevelsWon, offered);
+}
+
+// Each time that it closes the idle ad, the chooser is still to be got through.
+TEST(CasualPlayer, GetsThroughTheChooserUnderAQuickIdleAd) {
+    GameDriver game(R"({"ClientLevelSystem": {"IsEnabled": true},
+                        "MRECInactivityAdsConfig": {"IsEnabled": true,
+                                                    "InactityScreenMrecDuration": 2}})");
+    CasualPlayer player(game);
+    player.WinALevel();
+    player.LeaveWinWindow();
+    ASSERT_TRUE(game.Shows<BrovaClientLevelSystemWindow>());
+    player.WinALevel();
+    EXPECT_EQ(game.levelIndex(), 1);
 }
 
 class MonkeySeed : public testing::TestWithParam<std::uint32_t> {};
