@@ -134,6 +134,13 @@ class BakeTest(unittest.TestCase):
                 self.assertIn(message, "\n".join(problems(self.baked_level(**changes))))
 
 
+class ShippedAssetsTest(unittest.TestCase):
+    def test_all_assets_together_stay_under_25_mb(self):
+        sizes = {file: file.stat().st_size for file in SHIPPED.rglob("*") if file.is_file()}
+        largest = [str(file.relative_to(SHIPPED)) for file in sorted(sizes, key=sizes.get)[-3:]]
+        self.assertLess(sum(sizes.values()), 25_000_000, f"the largest: {largest}")
+
+
 class ShippedLevelsTest(unittest.TestCase):
     def test_every_level_keeps_the_rules_and_its_outlines_and_meshes_fit(self):
         for names in json.loads((SHIPPED / "levels/order.json").read_text()).values():
