@@ -15,6 +15,7 @@
 #include "sewing/nails/SewingNailsThreadSpine.h"
 #include "sewing/thread/PointLights.h"
 #include "sewing/toy/SewingHole.h"
+#include "support/Album.h"
 #include "support/game/LevelDriver.h"
 
 namespace Sewing {
@@ -129,6 +130,7 @@ TEST(Nails, ThreadBendsRoundANailAndStillPullsTheToyShut) {
     const auto toNail = [&](Vec2 point) { return glm::distance(point, nail); };
     EXPECT_NEAR(toNail(std::ranges::min(rope, {}, toNail)), radius, 0.05);
     EXPECT_GT(std::ranges::max(rope, {}, &Vec3::y).y, nail.y + radius - 0.05f);
+    Testing::Photograph(game, "nail");
 
     for (const Vec2& offset : {Vec2(0, 0.7f), Vec2(1, 0)}) game.player.DragTo(nail + offset);
     ASSERT_TRUE(game.player.Mend()) << game.player.problem();
