@@ -7,8 +7,10 @@
 #include "engine/render/Camera.h"
 #include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
+#include "game/levels/BrovaLevelsView.h"
 #include "game/levels/GameManager.h"
 #include "game/windows/BrovaWindows.h"
+#include "sewing/hints/SewingAutotightButton.h"
 #include "sewing/hints/SewingHelp.h"
 #include "sewing/level/SewingManager.h"
 #include "sewing/level/SewingStepManager.h"
@@ -171,6 +173,24 @@ TEST(Sewing, ToggleTakesThePullOverAndGivesItBack) {
 
     game.config().buttonTighting = false;
     game.Step(2);
+    EXPECT_TRUE(SewingLineConfig::instance->tightThread);
+    EXPECT_FLOAT_EQ(SewingLineConfig::instance->tightManualValue, 0.3f);
+}
+
+TEST(Sewing, ToggleWaitsForALevelAndTakesEachOverOnce) {
+    LevelDriver game;
+    game.config().buttonTighting = true;
+    Brova::BrovaLevelsView::instance->CloseCurrentLevel();
+    game.Step();
+    Brova::SewingAutotightButton& toggle = *Brova::SewingAutotightButton::instance;
+    toggle.UpdateState();
+
+    game.Play("whale");
+    EXPECT_TRUE(game.CanPress("Tighten"));
+    toggle.UpdateState();
+    EXPECT_FALSE(SewingLineConfig::instance->tightThread);
+    game.config().buttonTighting = false;
+    toggle.UpdateState();
     EXPECT_TRUE(SewingLineConfig::instance->tightThread);
     EXPECT_FLOAT_EQ(SewingLineConfig::instance->tightManualValue, 0.3f);
 }
