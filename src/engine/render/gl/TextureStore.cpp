@@ -49,19 +49,10 @@ TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
     return core;
 }
 
-GLenum StorageFormat(TargetFormat wanted) {
-    if (wanted == TargetFormat::Bytes) return GL_RGBA8;
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const auto has = [&](std::string_view name) {
-        return extensions.find(name) != extensions.npos;
-    };
-    return has("GL_EXT_color_buffer_half_float") || has("GL_EXT_color_buffer_float") ? GL_RGBA16F
-                                                                                     : GL_RGBA8;
-}
-
 GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, StorageFormat(target.format()), std::max(target.width(), 1),
-                   std::max(target.height(), 1));
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    glTexStorage2D(GL_TEXTURE_2D, 1, TargetStorage(target.format(), extensions ? extensions : ""),
+                   std::max(target.width(), 1), std::max(target.height(), 1));
     SetSampling(GL_LINEAR, TextureWrap::Clamp);
 
     // A target may first be needed in the middle of drawing into another.
@@ -81,6 +72,15 @@ GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
 }
 
 }  // namespace
+
+unsigned TargetStorage(TargetFormat wanted, std::string_view extensions) {
+    if (wanted == TargetFormat::Bytes) return GL_RGBA8;
+    const auto has = [&](std::string_view name) {
+        return extensions.find(name) != extensions.npos;
+    };
+    return has("GL_EXT_color_buffer_half_float") || has("GL_EXT_color_buffer_float") ? GL_RGBA16F
+                                                                                     : GL_RGBA8;
+}
 
 TextureStore::TextureStore() {
 #ifdef __GLIBC__

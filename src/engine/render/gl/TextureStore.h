@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/gl/TextureCore.h"
@@ -9,6 +10,10 @@ namespace Engine {
 
 class GlyphAtlas;
 class Texture;
+enum class TargetFormat;
+
+/// The GL storage of a render target: half floats where the GPU can draw into them, else bytes.
+unsigned TargetStorage(TargetFormat wanted, std::string_view extensions);
 
 /// The GPU's copies of textures.
 class TextureStore {
