@@ -45,6 +45,15 @@ void EnterTimedBonusLevel(GameDriver& game) {
     game.TakeEvents();
 }
 
+TEST(Timers, NoShippedSettingStartsEither) {
+    GameDriver game(Testing::Prizes::AsShipped);
+    game.JumpToLevel(2);
+    game.TapToPlay();
+    game.Wait(1);
+    EXPECT_FALSE(ClockIsShown());
+    EXPECT_FALSE(game.config().useLevelTimer || game.config().varnekBonusSystem);
+}
+
 TEST(LevelTimer, RunningOutRestartsTheLevelUnlessAVideoLiftsIt) {
     GameDriver game(R"({"LevelsOrderConfig": {"IsEnabled": true, "Order": "bear,cactus"}})");
     game.config().useLevelTimer = true;
