@@ -97,8 +97,7 @@ void StarChainManager::CheckLineInHole() {
 void StarChainManager::LineInHole(SewingHole& hole) {
     const bool isLast = Star(hole).isLast;
     ActivateDotLights(hole, false);
-    PlayCaptureFeedback();
-    EffectsManager::instance->PlayPickHoleEffectStarChain(hole.Position() + effectOffset);
+    PlayCaptureFeedback(hole);
 
     SewingLinePainter& closed = CloseStitch(hole);
     if (!isLast) CreateLine(hole, false);
@@ -117,6 +116,10 @@ void StarChainManager::LineInHole(SewingHole& hole) {
     } else if (StarChainCamera::instance->IsZoomed) {
         StarChainCamera::instance->MoveTo(TowardsNextStar(hole, supportLevel));
     }
+}
+
+void StarChainManager::PlayPickHoleEffect(const SewingHole& hole) {
+    EffectsManager::instance->PlayPickHoleEffectStarChain(hole.Position() + effectOffset);
 }
 
 void StarChainManager::StopSewing() {

@@ -45,6 +45,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     bool usesVisibleNeedle() const override { return false; }
+    void PlayPickHoleEffect(const SewingHole& hole) override;
 
 private:
     void StopSewing();

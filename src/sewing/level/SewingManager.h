@@ -184,7 +184,9 @@ protected:
     void OpenStitch(SewingLinePainter& line, SewingHole& startHole, bool isFirst);
     /// Returns the stitch.
     SewingLinePainter& CloseStitch(SewingHole& hole);
-    void PlayCaptureFeedback();
+    /// Vibrates, shows the capture's effect at the hole and plays its sound, in that order.
+    void PlayCaptureFeedback(const SewingHole& hole);
+    virtual void PlayPickHoleEffect(const SewingHole& hole);
     /// Draws the eye to the hint and undo buttons when the thread left a hole without its partner.
     void SparkOnWrongStitch(const SewingHole& hole);
     void ReportProgress();

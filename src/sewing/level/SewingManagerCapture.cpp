@@ -81,8 +81,7 @@ void SewingManager::CheckVisibleNeedle() {
 }
 
 void SewingManager::LineInHole(SewingHole& hole) {
-    PlayCaptureFeedback();
-    EffectsManager::instance->PlayPickHoleEffect(hole.Position() + effectOffset);
+    PlayCaptureFeedback(hole);
     stepManager->MakeStep();
 
     SewingLinePainter& closed = CloseStitch(hole);
@@ -98,9 +97,14 @@ void SewingManager::LineInHole(SewingHole& hole) {
     AdvanceHoleNumbers();
 }
 
-void SewingManager::PlayCaptureFeedback() {
+void SewingManager::PlayCaptureFeedback(const SewingHole& hole) {
     Haptic::Vibrate(HapticType::Medium);
+    PlayPickHoleEffect(hole);
     PlaySound(SoundPlacement::ThreadingHole);
+}
+
+void SewingManager::PlayPickHoleEffect(const SewingHole& hole) {
+    EffectsManager::instance->PlayPickHoleEffect(hole.Position() + effectOffset);
 }
 
 bool SewingManager::AllHolesIsProperlyConnect() const {
