@@ -1,5 +1,6 @@
 #include "content/screens/Screens.h"
 #include "content/ui/Pieces.h"
+#include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "game/loading/Loader.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr std::string_view background = "loading";
 constexpr std::string_view logo = "logo";
+constexpr std::string_view slogan = "Mend them with love";
+constexpr std::string_view loading = "Loading...";
 
 }  // namespace
 
@@ -15,6 +18,9 @@ void PrefetchLoadingScreen(int screenWidth) {
     const std::string pictures[] = {fmt::format("ui/backgrounds/{}.webp", background),
                                     fmt::format("ui/{}.webp", logo)};
     PrefetchPictures(pictures, screenWidth);
+    std::u32string glyphs;
+    for (const std::string_view text : {slogan, loading}) glyphs.append(text.begin(), text.end());
+    Font::Default()->Prefetch(std::move(glyphs));
 }
 
 Loader& BuildLoadingScreen(Node& holder) {
@@ -30,12 +36,12 @@ Loader& BuildLoadingScreen(Node& holder) {
     loader.bgImage = backdrop;
 
     Bob(Picture(front, logo, Center(0, 250)), 10, 3);
-    Title(front, "Mend them with love", Center(0, -50), 60, palette::deepTeal);
+    Title(front, std::string(slogan), Center(0, -50), 60, palette::deepTeal);
 
     Image& fill = ProgressBar(front, Center(0, -400), 720, palette::gold);
     loader.progressBar = fill.node().parent()->Add<LoadingProgressBar>();
     loader.progressBar->fillImage = fill;
-    blink.loadingText = Title(front, "Loading...", Center(0, -500), 50, palette::deepTeal);
+    blink.loadingText = Title(front, std::string(loading), Center(0, -500), 50, palette::deepTeal);
     return loader;
 }
 
