@@ -28,6 +28,7 @@ void Play(const Brova::Options& options) {
     // Two copies would each save over the other's progress.
     const FolderLock onlyCopy(App::dataFolder());
 
+    Brova::Content::PrepareFirstFrame(options.windowSize);
     GlWindow window({.size = options.windowSize});
     window.SyncScreen();
     Device::ConnectToDesktop();

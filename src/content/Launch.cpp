@@ -6,6 +6,8 @@
 #include "content/screens/Screens.h"
 #include "content/services/ServiceScreens.h"
 #include "debug/DebugTypes.h"
+#include "engine/host/GlWindow.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
 #include "game/loading/Loader.h"
@@ -47,6 +49,11 @@ void ProvideServices() {
 }
 
 }  // namespace
+
+void PrepareFirstFrame(std::optional<Vec2i> windowSize) {
+    // A window of no asked size is as large as the display allows.
+    PrefetchLoadingScreen(windowSize ? FitScreen(*windowSize).width : Screen::layoutWidth);
+}
 
 void Launch() {
     RegisterTypes();

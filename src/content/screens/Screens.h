@@ -15,6 +15,9 @@ namespace Brova::Content {
 
 /// Its `remoteConfig` is left to the caller.
 Loader& BuildLoadingScreen(Node& holder);
+/// Starts decoding its largest pictures and drawing its glyphs, so that the first frame need not
+/// wait for them.
+void PrefetchLoadingScreen(int screenWidth);
 
 /// The placeholder ads, the banner and the privacy screen, all under one root.
 Platform::DesktopViews BuildPublisherViews(Node& holder);

@@ -5,9 +5,11 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/PerRun.h"
@@ -25,16 +27,57 @@ struct DefaultFont {
     std::shared_ptr<Font> font = Font::Load("fonts/Quicksand-Bold.ttf");
 };
 
+/// A glyph's signed distances, rows from the top.
+struct Distances {
+    std::vector<uint8_t> rows;
+    int width = 0, height = 0, left = 0, top = 0;
+};
+
+bool Open(FT_Library& library, FT_Face& face, const std::string& file) {
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
+    if (FT_Init_FreeType(&library) ||
+        FT_New_Memory_Face(library, bytes, std::ssize(file), 0, &face) ||
+        FT_Set_Pixel_Sizes(face, 0, pixelsPerEm)) {
+        return false;
+    }
+    const FT_Int spread = static_cast<FT_Int>(Font::reach * pixelsPerEm);
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+    return true;
+}
+
+FT_GlyphSlot LoadGlyph(FT_Face face, char32_t character) {
+    const FT_Error error = FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    return error ? nullptr : face->glyph;
+}
+
+/// Nothing for a blank glyph.
+std::optional<Distances> DrawDistances(FT_Face face, char32_t character) {
+    // Distances taken from the filled glyph are faster than those from its outline, and are not
+    // fooled by contours that overlap.
+    const FT_GlyphSlot glyph = LoadGlyph(face, character);
+    if (!glyph || glyph->outline.n_points == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) ||
+        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) {
+        return std::nullopt;
+    }
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    Distances distances{{},
+                        static_cast<int>(bitmap.width),
+                        static_cast<int>(bitmap.rows),
+                        glyph->bitmap_left,
+                        glyph->bitmap_top};
+    for (int row = 0; row < distances.height; ++row) {
+        const uint8_t* start = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        distances.rows.insert(distances.rows.end(), start, start + distances.width);
+    }
+    return distances;
+}
+
 }  // namespace
 
 struct Font::Face {
     ~Face() { FT_Done_FreeType(library); }
 
-    FT_GlyphSlot Load(char32_t character) const {
-        const FT_Error error =
-            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-        return error ? nullptr : face->glyph;
-    }
+    FT_GlyphSlot Load(char32_t character) const { return LoadGlyph(face, character); }
 
     std::string file;  // FreeType reads from it for as long as the face lives.
     FT_Library library = nullptr;
@@ -43,22 +86,37 @@ struct Font::Face {
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, GlyphPicture> pictures;
     GlyphAtlas atlas;
+    // Ends before the file does.
+    std::future<std::unordered_map<char32_t, std::optional<Distances>>> drawing;
+    std::unordered_map<char32_t, std::optional<Distances>> drawn;
 };
 
 Font::Font(std::string_view file) : face_(std::make_unique<Face>()) {
     face_->file = Resources::Read(file).value_or("");
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(face_->file.data());
-    if (FT_Init_FreeType(&face_->library) ||
-        FT_New_Memory_Face(face_->library, bytes, std::ssize(face_->file), 0, &face_->face) ||
-        FT_Set_Pixel_Sizes(face_->face, 0, pixelsPerEm)) {
+    if (!Open(face_->library, face_->face, face_->file)) {
         throw std::runtime_error(fmt::format("The font \"{}\" is missing or damaged", file));
     }
     material_.SetFloat("_Steepness", GlyphAtlas::side / (2 * reach * pixelsPerEm));
-    const FT_Int spread = static_cast<FT_Int>(reach * pixelsPerEm);
-    FT_Property_Set(face_->library, "bsdf", "spread", &spread);
     if (const FT_GlyphSlot capital = face_->Load(U'H')) {
         face_->capHeight = static_cast<float>(capital->metrics.horiBearingY) * emsPerUnit;
     }
+}
+
+void Font::Prefetch(std::u32string characters) {
+    if (face_->drawing.valid()) return;
+    // A face of its own, as a face serves one thread at a time.
+    face_->drawing = std::async(std::launch::async, [&file = face_->file, characters] {
+        std::unordered_map<char32_t, std::optional<Distances>> drawn;
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        if (Open(library, face, file)) {
+            for (const char32_t character : characters) {
+                if (!drawn.contains(character)) drawn[character] = DrawDistances(face, character);
+            }
+        }
+        FT_Done_FreeType(library);
+        return drawn;
+    });
 }
 
 Font::~Font() = default;
@@ -98,17 +156,18 @@ const GlyphPicture& Font::Picture(char32_t character) {
     auto& pictures = face_->pictures;
     if (const auto known = pictures.find(character); known != pictures.end()) return known->second;
 
-    // Distances taken from the filled glyph are faster than those from its outline, and are not
-    // fooled by contours that overlap.
-    const FT_GlyphSlot glyph = face_->Load(character);
-    if (!glyph || glyph->outline.n_points == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) {
-        return pictures[character];
+    if (face_->drawing.valid()) face_->drawn = face_->drawing.get();
+    std::optional<Distances> distances;
+    if (const auto early = face_->drawn.find(character); early != face_->drawn.end()) {
+        distances = std::move(early->second);
+        face_->drawn.erase(early);
+    } else {
+        distances = DrawDistances(face_->face, character);
     }
-    const int width = static_cast<int>(glyph->bitmap.width);
-    const int height = static_cast<int>(glyph->bitmap.rows);
+    if (!distances) return pictures[character];
     const auto add = [&] {
-        return face_->atlas.Add(glyph->bitmap.buffer, width, height, glyph->bitmap.pitch);
+        return face_->atlas.Add(distances->rows.data(), distances->width, distances->height,
+                                distances->width);
     };
     std::optional<Vec2> corner = add();
     if (!corner) {  // Start afresh: the glyphs still in use come back as they are drawn.
@@ -118,8 +177,8 @@ const GlyphPicture& Font::Picture(char32_t character) {
     }
     if (!corner) return pictures[character];
 
-    const Vec2 size(width, height);
-    const Vec2 min(glyph->bitmap_left, glyph->bitmap_top - height);
+    const Vec2 size(distances->width, distances->height);
+    const Vec2 min(distances->left, distances->top - distances->height);
     const float em = pixelsPerEm;
     const float side = GlyphAtlas::side;
     return pictures[character] = {min / em, (min + size) / em, *corner / side,

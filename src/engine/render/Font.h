@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,9 @@ public:
 
     /// Draws the glyph into the atlas on first use.
     const GlyphPicture& Picture(char32_t character);
+    /// Starts drawing these glyphs on another thread, for `Picture` to take; ignored while it
+    /// draws.
+    void Prefetch(std::u32string characters);
     const GlyphAtlas& atlas() const;
     /// Fills the atlas's glyphs out to the level in each vertex's `extra`.
     const Material& material() const { return material_; }

@@ -64,6 +64,7 @@ void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
         cameraPass.DrawStage(*camera, RenderStage::OverUi, surface.size());
         DrawDebugLines(*camera, surface.size());
     }
+    gpu.Submit();
     gpu.textures().EndFrame();
 }
 
@@ -133,6 +134,7 @@ void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHe
     passes_->gpu.Clear(Color::black);
     if (viewport.width > 0 && viewport.height > 0)
         passes_->DrawScreen({0, viewport, viewport == window});
+    passes_->gpu.Submit();
 }
 
 Bitmap FrameRenderer::Capture(int width, int height) {
@@ -149,6 +151,7 @@ Bitmap FrameRenderer::Capture(int width, int height) {
 void FrameRenderer::Render(Camera& camera) {
     if (!camera.target) throw std::logic_error("The camera has no target to render into");
     passes_->cameraPass.Draw(camera, passes_->gpu.SurfaceOf(*camera.target));
+    passes_->gpu.Submit();
 }
 
 }  // namespace Engine

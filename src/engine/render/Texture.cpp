@@ -11,7 +11,10 @@ Texture::Texture(std::string file, TextureWrap wrap) : file_(std::move(file)), w
 Texture::Texture(Bitmap pixels, TextureWrap wrap) : pixels_(std::move(pixels)), wrap_(wrap) {}
 
 Texture::~Texture() {
-    if (Gpu* gpu = Gpu::current()) gpu->textures().Forget(*this);
+    if (Gpu* gpu = Gpu::current()) {
+        gpu->Submit();  // What waits may use it.
+        gpu->textures().Forget(*this);
+    }
 }
 
 void Texture::Preload() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -35,6 +36,11 @@ private:
     Bitmap pixels_;
     TextureWrap wrap_ = TextureWrap::Clamp;
 };
+
+/// Decodes pictures on other threads, such as while the window opens, for the textures of these
+/// files to take when they are first drawn on a screen `screenWidth` pixels wide. A texture drawn
+/// on a screen of another width decodes its picture anew.
+void PrefetchPictures(std::span<const std::string> files, int screenWidth);
 
 /// Where the driver cannot draw into half floats, a target has bytes.
 enum class TargetFormat { Bytes, HalfFloats };

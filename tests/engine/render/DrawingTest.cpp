@@ -38,6 +38,20 @@ TEST_F(DrawingTest, HiddenColoursNeverBleedAndFineDetailAveragesOut) {
     EXPECT_THAT(At(0.3f, 0.7f), IsRgb(128, 0, 0));
 }
 
+TEST_F(DrawingTest, APrefetchedPictureLooksAsIfReadWhenDrawn) {
+    const std::string file = "ui/backgrounds/loading.webp";  // Large, so halved on this screen.
+    auto& square = PutSquare({0, 0, 0}, 20, Color::white);
+    const auto draw = [&] {
+        square.sprite->texture = std::make_shared<Texture>(file);
+        return Capture();
+    };
+    const Bitmap read = draw();
+    for (const int screenWidth : {300, 1080}) {  // As this screen wants it, and at full size.
+        PrefetchPictures(std::span(&file, 1), screenWidth);
+        EXPECT_TRUE(std::ranges::equal(read.pixels(), draw().pixels())) << screenWidth;
+    }
+}
+
 TEST_F(DrawingTest, LeavingOutBlendingNeverChangesThePicture) {
     camera->backgroundColor = Color::green;
     auto& shortcut = PutSquare({0, 0, 0}, 20, Color::white);

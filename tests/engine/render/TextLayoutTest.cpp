@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
 #include "support/SceneDriver.h"
 
 namespace Engine {
@@ -71,6 +72,20 @@ TEST_F(TextLayoutTest, CaretsFollowTheAlignmentAndMapBackToTheirOffsets) {
     for (const size_t offset : {0u, 1u, 3u, 4u, 5u}) {
         EXPECT_EQ(layout.OffsetAt(layout.Caret(offset).center()), offset);
     }
+}
+
+TEST_F(TextLayoutTest, PrefetchedGlyphsAreThoseThatTheFontWouldDraw) {
+    Font drawn("fonts/Quicksand-Bold.ttf");
+    Font prefetched("fonts/Quicksand-Bold.ttf");
+    prefetched.Prefetch(U"Ag .");
+    for (const char32_t character : U"gA. z") {  // In another order, and one left out.
+        const GlyphPicture& mine = drawn.Picture(character);
+        const GlyphPicture& early = prefetched.Picture(character);
+        EXPECT_EQ(std::tuple(mine.min, mine.max, mine.uvMin, mine.uvMax),
+                  std::tuple(early.min, early.max, early.uvMin, early.uvMax))
+            << char(character);
+    }
+    EXPECT_TRUE(std::ranges::equal(drawn.atlas().rows(), prefetched.atlas().rows()));
 }
 
 }  // namespace

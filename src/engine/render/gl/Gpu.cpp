@@ -4,12 +4,27 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
 
 Gpu* currentGpu = nullptr;
+
+// A draw looks this far back for one that it may join.
+constexpr size_t commandsSearched = 48;
+constexpr float huge = std::numeric_limits<float>::max();
+constexpr float snapMargin = 1.0f / 16;  // In pixels.
+const Material plain;
+
+bool Overlap(Vec4 a, Vec4 b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 void DeclareAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
@@ -90,6 +105,7 @@ Surface Gpu::Multisampled(int width, int height, int samples) {
 }
 
 void Gpu::Copy(const Surface& from, const Surface& to) {
+    Submit();
     Bind(to);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     const auto [x, y, width, height] = from.area;
@@ -98,6 +114,7 @@ void Gpu::Copy(const Surface& from, const Surface& to) {
 }
 
 Bitmap Gpu::Read(const Surface& surface) {
+    Submit();
     const auto [x, y, width, height] = surface.area;
     Bitmap picture(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
@@ -106,25 +123,103 @@ Bitmap Gpu::Read(const Surface& surface) {
 }
 
 void Gpu::Bind(const Surface& surface) {
+    clip_.reset();
+    // What waits may join the overlays', or lie under them.
+    if (surface.framebuffer == surface_.framebuffer && surface.area == surface_.area &&
+        (pendingClear_ || commandCount_ > 0)) {
+        surface_.isWhole = surface.isWhole;
+        return;
+    }
+    Submit();
     surface_ = surface;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
-    SetClip(std::nullopt);
+    clip_.reset();
 }
 
 void Gpu::Clear(const Color& color) {
-    if (!surface_.isWhole) SetClip(Vec4(0, 0, surface_.size()));
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SetClip(std::nullopt);
+    if (commandCount_ > 0) Submit();
+    pendingClear_ = color;
+    clip_.reset();
 }
 
 void Gpu::SetClip(std::optional<Vec4> box) {
-    if (!box) return glDisable(GL_SCISSOR_TEST);
-    const glm::ivec4 pixels(glm::round(*box));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(surface_.area.x + pixels.x, surface_.area.y + pixels.y,
-              std::max(pixels.z - pixels.x, 0), std::max(pixels.w - pixels.y, 0));
+    clip_ = box;
+}
+
+void Gpu::Submit() {
+    if (!pendingClear_ && commandCount_ == 0) return;
+    // A target made meanwhile may have bound its own framebuffer.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface_.framebuffer);
+    glViewport(surface_.area.x, surface_.area.y, surface_.area.width, surface_.area.height);
+    const auto scissor = [this](const std::optional<Vec4>& box) {
+        if (!box) return glDisable(GL_SCISSOR_TEST);
+        const glm::ivec4 pixels(glm::round(*box));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(surface_.area.x + pixels.x, surface_.area.y + pixels.y,
+                  std::max(pixels.z - pixels.x, 0), std::max(pixels.w - pixels.y, 0));
+    };
+    if (const auto color = std::exchange(pendingClear_, std::nullopt)) {
+        scissor(surface_.isWhole ? std::nullopt : std::optional(Vec4(0, 0, surface_.size())));
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    indices_.clear();
+    for (size_t i = 0; i < commandCount_; ++i) {
+        indices_.insert(indices_.end(), commands_[i].indices.begin(), commands_[i].indices.end());
+    }
+    if (commandCount_ > 0) {
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(vertices_))),
+                     vertices_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices_))),
+                     indices_.data(), GL_STREAM_DRAW);
+    }
+    size_t firstIndex = 0;
+    for (size_t i = 0; i < commandCount_; ++i) {
+        const Command& command = commands_[i];
+        scissor(command.clip);
+        Execute(command, firstIndex);
+        firstIndex += command.indices.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    Forget();
+}
+
+void Gpu::Forget() {
+    const size_t count = std::exchange(commandCount_, 0);
+    vertices_.clear();
+    // Lets go of the textures, keeping the room.
+    for (size_t i = 0; i < count; ++i) {
+        commands_[i].material = plain;
+        commands_[i].texture = nullptr;
+    }
+}
+
+bool Gpu::Covers(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                 const Material& material, bool opaque) const {
+    static constexpr uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    if (!opaque || clip_ || material.shader != Material::defaultShader || vertices.size() != 4 ||
+        !std::ranges::equal(indices, quad)) {
+        return false;
+    }
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec4 clip = viewProjection * Vec4(vertices[i].position, 1);
+        if (!(clip.w > 0)) return false;
+        corners[i] = (Vec2(clip) / clip.w + 1.0f) * surface_.size() / 2.0f;
+    }
+    // Convex, and with each corner of the surface on the inner side of every edge.
+    const Vec2 size = surface_.size();
+    const float turn = Cross(corners[1] - corners[0], corners[2] - corners[1]);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 from = corners[i], edge = corners[(i + 1) % 4] - from;
+        if (!(Cross(edge, corners[(i + 2) % 4] - corners[(i + 1) % 4]) * turn > 0)) return false;
+        for (const Vec2& corner : {Vec2(0), Vec2(size.x, 0), size, Vec2(0, size.y)}) {
+            if (Cross(edge, corner - from) * turn < 0) return false;
+        }
+    }
+    return true;
 }
 
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -133,17 +228,75 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     const Program* program =
         shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
                         material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
-    if (!program) return;
-    glUseProgram(program->name);
-    SetUniforms(*program, material);
-    if (!isFlat) BindTexture(0, texture);
-    SetBlend(solid ? BlendMode::Opaque : material.blend);
+    if (!program || indices.empty()) return;
+    const bool opaque = solid || material.blend == BlendMode::Opaque;
+    if (Covers(vertices, indices, material, opaque)) {
+        pendingClear_.reset();
+        Forget();
+    }
 
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    Vec4 box{huge, huge, -huge, -huge};
+    for (const Vertex& vertex : vertices) {
+        const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
+        if (!(clip.w > 0)) {
+            box = {-huge, -huge, huge, huge};
+            break;
+        }
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * surface_.size() / 2.0f;
+        box = {glm::min(Vec2(box), pixel), glm::max(Vec2(box.z, box.w), pixel)};
+    }
+    // The margin outgrows where the rasterizer snaps a corner to; a pixel is drawn only where its
+    // middle is covered, so boxes that merely touch share no pixel.
+    box += Vec4(-snapMargin, -snapMargin, snapMargin, snapMargin);
+    if (clip_) {
+        const Vec4 scissor = glm::round(*clip_);
+        box = {glm::max(Vec2(box), Vec2(scissor)),
+               glm::min(Vec2(box.z, box.w), Vec2(scissor.z, scissor.w))};
+    }
+
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const auto join = [&](Command& command) {
+        for (const uint32_t index : indices) command.indices.push_back(first + index);
+        command.box = {glm::min(Vec2(command.box), Vec2(box)),
+                       glm::max(Vec2(command.box.z, command.box.w), Vec2(box.z, box.w))};
+    };
+    const auto sharesState = [&](const Command& command) {
+        return command.program == program && command.texture == texture &&
+               command.opaque == opaque && command.clip == clip_ &&
+               command.viewProjection == viewProjection && command.atmosphere == atmosphere &&
+               command.material == material;
+    };
+    for (size_t i = commandCount_;
+         i-- > commandCount_ - std::min(commandCount_, commandsSearched);) {
+        if (sharesState(commands_[i])) return join(commands_[i]);
+        if (Overlap(commands_[i].box, box)) break;
+    }
+
+    // Counted only once complete: replacing a material may free a texture, which draws what waits.
+    if (commandCount_ == commands_.size()) commands_.emplace_back();
+    Command& command = commands_[commandCount_];
+    command.program = program;
+    command.texture = texture;
+    command.material = material;
+    command.opaque = opaque;
+    command.clip = clip_;
+    command.viewProjection = viewProjection;
+    command.atmosphere = atmosphere;
+    command.box = box;
+    command.indices.clear();
+    join(command);
+    ++commandCount_;
+}
+
+void Gpu::Execute(const Command& command, size_t firstIndex) {
+    glUseProgram(command.program->name);
+    SetUniforms(command);
+    if (command.texture || command.material.shader != Material::defaultShader)
+        BindTexture(0, command.texture);
+    SetBlend(command.opaque ? BlendMode::Opaque : command.material.blend);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
 }
 
 void Gpu::BindTexture(unsigned unit, const Texture* texture) {
@@ -151,9 +304,12 @@ void Gpu::BindTexture(unsigned unit, const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, textures_.Obtain(texture ? *texture : white_).name);
 }
 
-void Gpu::SetUniforms(const Program& program, const Material& material) {
+void Gpu::SetUniforms(const Command& command) {
+    const Program& program = *command.program;
+    const Material& material = command.material;
+    const Atmosphere& atmosphere = command.atmosphere;
     const Color tint = material.color();
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0].x);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &command.viewProjection[0].x);
     glUniform4f(program.tint, tint.r, tint.g, tint.b,
                 std::clamp(tint.a * material.GetFloat("_Alpha"), 0.0f, 1.0f));
     SetTiling(program.mainTexTiling, material, "_MainTex");

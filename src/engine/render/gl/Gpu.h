@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/FrameRenderer.h"
@@ -31,9 +32,16 @@ struct Atmosphere {
     bool fog = false;
     Vec4 fogColor{0, 0, 0, 0};
     Vec4 fogPlane{0, 0, 0, 0};
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 /// The renderer's back end, on OpenGL ES 3. It lives no longer than its context.
+///
+/// Draws wait until the surface changes or `Submit`. Meanwhile a draw joins an earlier one of the
+/// same state when none in between touches its pixels, and a draw that covers the surface with
+/// opaque pixels drops what waits beneath it: on a software renderer each draw call costs the
+/// main thread far more than its pixels do.
 class Gpu {
 public:
     Gpu();
@@ -54,6 +62,8 @@ public:
     Bitmap Read(const Surface& surface);
 
     void Bind(const Surface& surface);
+    /// Draws what waits, on the surface that was bound for it.
+    void Submit();
     void Clear(const Color& color);
     /// Left, bottom, right and top, in pixels of the bound surface.
     void SetClip(std::optional<Vec4> box);
@@ -66,13 +76,37 @@ public:
               const Texture* texture, const Material& material, bool solid);
 
 private:
+    struct Command {
+        const Program* program = nullptr;
+        const Texture* texture = nullptr;
+        Material material;
+        bool opaque = false;
+        std::optional<Vec4> clip;
+        Mat4 viewProjection{1};
+        Atmosphere atmosphere;
+        Vec4 box{0, 0, 0, 0};           // Around the pixels that it may touch, as a clip box.
+        std::vector<uint32_t> indices;  // Into the vertices that wait.
+    };
+
+    /// Whether a quad hides all of the surface under opaque pixels.
+    bool Covers(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                const Material& material, bool opaque) const;
+    void Execute(const Command& command, size_t firstIndex);
+    /// Drops what waits.
+    void Forget();
     void BindTexture(unsigned unit, const Texture* texture);
-    void SetUniforms(const Program& program, const Material& material);
+    void SetUniforms(const Command& command);
 
     TextureStore textures_;
     ShaderStore shaders_;
     Texture white_{Bitmap(1, 1, {255, 255, 255, 255})};
     Surface surface_;
+    std::optional<Vec4> clip_;
+    std::optional<Color> pendingClear_;
+    std::vector<Command> commands_;  // Slots are kept, so that a steady frame allocates nothing.
+    size_t commandCount_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
     unsigned vertexArray_ = 0;
     std::array<unsigned, 2> buffers_{};  // Vertices and indices.
     Surface multisampled_;

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/host/Screen.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture.h"
@@ -29,25 +33,64 @@ void SetSampling(GLint minFilter, TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
+/// Premultiplied, with every mipmap level.
+struct MipChain {
+    std::vector<Bitmap> levels;
+    TextureCore core;
+};
+
 /// Mipmaps are made here because a software renderer would compile a shader to make them.
-TextureCore UploadPicture(Bitmap picture, TextureWrap wrap) {
+MipChain MakeMipChain(Bitmap picture) {
     if (picture.pixels().empty()) picture = Bitmap(1, 1);
     picture.Premultiply();
-    const auto levels = static_cast<int>(
+    const auto count = static_cast<int>(
         std::bit_width(static_cast<unsigned>(std::max(picture.width(), picture.height()))));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width(), picture.height());
-    SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
+    MipChain chain;
+    chain.levels.reserve(static_cast<size_t>(count));
+    chain.levels.push_back(std::move(picture));
+    for (int level = 1; level < count; ++level)
+        chain.levels.push_back(chain.levels.back().Halved());
+    chain.core = TextureCore::Find(
+        chain.levels[static_cast<size_t>(std::min(mipmapsSearchedForCore, count - 1))]);
+    return chain;
+}
 
-    TextureCore core;
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) picture = picture.Halved();
+TextureCore UploadPicture(const MipChain& chain, TextureWrap wrap) {
+    const Bitmap& top = chain.levels.front();
+    const auto count = static_cast<int>(chain.levels.size());
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, top.width(), top.height());
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
+    for (int level = 0; level < count; ++level) {
+        const Bitmap& picture = chain.levels[static_cast<size_t>(level)];
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width(), picture.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, picture.pixels().data());
-        if (level == std::min(mipmapsSearchedForCore, levels - 1))
-            core = TextureCore::Find(picture);
     }
-    return core;
+    return chain.core;
 }
+
+bool IsHalved(Vec2i size, bool smallScreen) {
+    return smallScreen && size.x * size.y >= pixelsOfALargePicture;
+}
+
+bool IsSmallScreen(int pictureWidth) {
+    return 2 * pictureWidth <= Screen::layoutWidth;
+}
+
+/// Left to itself the allocator moves pictures into its heap, which then grows with every level.
+/// Blocks above a fixed threshold go back to the system when they are freed.
+void ReturnPicturesToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
+struct Prefetched {
+    Vec2i size{0, 0};  // Of the file's picture.
+    bool halved = false;
+    std::future<std::optional<MipChain>> chain;
+};
+
+using PrefetchedPictures = std::map<std::string, Prefetched, std::less<>>;
 
 GLuint MakeFramebuffer(const RenderTarget& target, GLuint texture) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -82,12 +125,23 @@ unsigned TargetStorage(TargetFormat wanted, std::string_view extensions) {
                                                                                      : GL_RGBA8;
 }
 
+void PrefetchPictures(std::span<const std::string> files, int screenWidth) {
+    ReturnPicturesToTheSystem();
+    auto& prefetched = Service<PrefetchedPictures>();
+    for (const std::string& file : files) {
+        std::string data = Resources::Read(file).value_or("");
+        const Vec2i size = Bitmap::WebpSize(data);
+        const bool halved = IsHalved(size, IsSmallScreen(screenWidth));
+        auto chain = std::async(std::launch::async, [data = std::move(data), halved] {
+            std::optional<Bitmap> picture = Bitmap::DecodeWebp(data, halved);
+            return picture ? std::optional(MakeMipChain(std::move(*picture))) : std::nullopt;
+        });
+        prefetched.insert_or_assign(file, Prefetched{size, halved, std::move(chain)});
+    }
+}
+
 TextureStore::TextureStore() {
-#ifdef __GLIBC__
-    // Left to itself the allocator moves pictures into its heap, which then grows with every level.
-    // Blocks above a fixed threshold go back to the system when they are freed.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
+    ReturnPicturesToTheSystem();
 }
 
 TextureStore::~TextureStore() {
@@ -119,28 +173,40 @@ void TextureStore::Create(const Texture& texture, Entry& entry) {
     } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
         entry.framebuffer = MakeFramebuffer(*target, entry.name);
     } else if (texture.file_.empty()) {
-        entry.core = UploadPicture(texture.pixels_, texture.wrap());
+        entry.core = UploadPicture(MakeMipChain(texture.pixels_), texture.wrap());
     } else {
         Load(texture, entry);
     }
 }
 
 void TextureStore::Load(const Texture& texture, Entry& entry) {
-    const std::string file = Resources::Read(texture.file_).value_or("");
-    const Vec2i size = Bitmap::WebpSize(file);
-    entry.halved = smallScreen_ && size.x * size.y >= pixelsOfALargePicture;
-    std::optional<Bitmap> picture = Bitmap::DecodeWebp(file, entry.halved);
-    if (!picture) {
-        Log::Error("The picture \"{}\" is missing or damaged", texture.file_);
-        picture.emplace();
+    std::optional<MipChain> chain;
+    auto& prefetched = Service<PrefetchedPictures>();
+    if (const auto found = prefetched.find(texture.file_); found != prefetched.end()) {
+        Prefetched early = std::move(found->second);
+        prefetched.erase(found);
+        entry.halved = early.halved;
+        if (early.halved == IsHalved(early.size, smallScreen_)) chain = early.chain.get();
     }
-    entry.reloadableBytes = picture->pixels().size_bytes() * 4 / 3;
+    if (!chain) {
+        const std::string file = Resources::Read(texture.file_).value_or("");
+        entry.halved = IsHalved(Bitmap::WebpSize(file), smallScreen_);
+        std::optional<Bitmap> picture = Bitmap::DecodeWebp(file, entry.halved);
+        if (!picture) {
+            Log::Error("The picture \"{}\" is missing or damaged", texture.file_);
+            picture.emplace();
+        }
+        entry.reloadableBytes = picture->pixels().size_bytes() * 4 / 3;
+        chain = MakeMipChain(std::move(*picture));
+    } else {
+        entry.reloadableBytes = chain->levels.front().pixels().size_bytes() * 4 / 3;
+    }
     reloadableBytes_ += entry.reloadableBytes;
-    entry.core = UploadPicture(std::move(*picture), texture.wrap());
+    entry.core = UploadPicture(*chain, texture.wrap());
 }
 
 void TextureStore::BeginFrame(int pictureWidth) {
-    const bool wasSmall = std::exchange(smallScreen_, 2 * pictureWidth <= Screen::layoutWidth);
+    const bool wasSmall = std::exchange(smallScreen_, IsSmallScreen(pictureWidth));
     if (smallScreen_ || !wasSmall) return;
     for (auto next = entries_.begin(); next != entries_.end();) {
         const auto entry = next++;
