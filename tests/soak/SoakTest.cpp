@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Any, MonkeySeed, testing::Values(1, 7, 10),
 
 // 2 and 9: a smoothly rotating needle could not be pulled back out of a hole.
 // 4 and 11: a rightly sewn toy whose parts had wedged could not end its level.
-INSTANTIATE_TEST_SUITE_P(FoundAFault, MonkeySeed, testing::Values(2, 4, 9, 11),
+// 107, like 1: the casual player never tried the chooser's controls under a quick idle ad.
+INSTANTIATE_TEST_SUITE_P(FoundAFault, MonkeySeed, testing::Values(2, 4, 9, 11, 107),
                          testing::PrintToStringParamName());
 
 }  // namespace
