@@ -1,7 +1,5 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
 
-#include <ranges>
-
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/MigrationManager.h"
 
 namespace VelmarTools::ECSGame::DataMigration {
@@ -16,7 +14,9 @@ struct Occurrence {
 
     std::vector<FieldOwner> owners() const {
         std::vector<FieldOwner> chain = {{&Root(site.oldEntity), &Root(site.newEntity)}};
-        for (const auto& name : change.parentFields | std::views::drop(1) | std::views::reverse) {
+        const auto& fields = change.parentFields;
+        for (size_t i = fields.size(); i > 1; --i) {
+            const auto& name = fields[i - 1];
             const FieldOwner outer = chain.front();
             chain.insert(chain.begin(), {&outer.oldFields->At(name).As<FieldMap>(),
                                          &outer.newFields->At(name).As<FieldMap>()});
