@@ -101,7 +101,8 @@ const Migration::Hook<Call>& Migration::RequireHook(const std::string& name) con
 template <class Visit>
 void Migration::ForEachCopy(Visit visit) {
     for (const UnversionedEntity& entity : oldWorld().entities) {
-        visit(HookSite{entity, *GetNewEntity(entity), oldWorld(), newWorld()});
+        // Migrate copied every old entity, so the lookup cannot miss.
+        visit(HookSite{entity, *getNewEntity_.at(&entity), oldWorld(), newWorld()});
     }
 }
 
