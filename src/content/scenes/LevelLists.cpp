@@ -14,6 +14,7 @@ namespace {
 LevelsSequence SequenceOf(LevelType type) {
     std::vector<std::string> names = LevelNames(type);
     std::vector<TemplateReference> references;
+    references.reserve(names.size());
     for (const std::string& name : names) references.push_back(LevelReference(name));
     return {type, std::move(references), /*autofill=*/false, std::move(names)};
 }

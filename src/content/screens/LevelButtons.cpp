@@ -137,7 +137,7 @@ void AddSkip(Node& area) {
     auto& skip = button.node().Add<BrovaSkipLevelButton>();
     skip._button = button;
     skip._spark = Spark(button, true);
-    skip._AdIcon = VideoBadge(button, TopRight(22, 14));
+    skip._adIcon = VideoBadge(button, TopRight(22, 14));
 }
 
 void AddAutoTighten(Node& area) {

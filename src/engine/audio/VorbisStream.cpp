@@ -20,7 +20,8 @@ void VorbisStream::Read(std::span<std::int16_t> samples) {
     const auto decode = [&] {
         const int frames = stb_vorbis_get_samples_short_interleaved(
             decoder_.get(), channels, samples.data(), static_cast<int>(samples.size()));
-        samples = samples.subspan(static_cast<std::size_t>(frames * channels));
+        samples =
+            samples.subspan(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
         return frames > 0;
     };
     if (!decoder_) return;

@@ -98,7 +98,7 @@ bool Join(Polygon& piece, const Triangle& triangle) {
         const auto [before, from, to] = CornerAt(piece, i);
         for (std::size_t k = 0; k < 3; ++k) {
             if (triangle[k] != to || triangle[(k + 1) % 3] != from) continue;
-            const Vec2 tip = triangle[(k + 2) % 3];
+            const Vec2& tip = triangle[(k + 2) % 3];
             if (Turn(before, from, tip) < 0 || Turn(tip, to, piece[(i + 2) % count]) < 0) break;
             piece.insert(piece.begin() + std::ptrdiff_t(i) + 1, tip);
             return true;

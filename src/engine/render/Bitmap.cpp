@@ -103,6 +103,7 @@ Bitmap Bitmap::Halved() const {
     if (pixels_.empty()) return {};
     Bitmap half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
     std::vector<Taps> columns;
+    columns.reserve(size_t(half.width_));
     for (int x = 0; x < half.width_; ++x) columns.push_back(TapsOf(x, width_));
 
     const auto* in = reinterpret_cast<const uint8_t*>(pixels_.data());

@@ -35,8 +35,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Pixel& at(int x, int y) { return pixels_[static_cast<size_t>(y * width_ + x)]; }
-    const Pixel& at(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
+    Pixel& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    const Pixel& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
 

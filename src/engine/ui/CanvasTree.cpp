@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasTree.h"
 
-#include <ranges>
-
 #include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
@@ -71,8 +69,9 @@ bool Covers(const UiComponent& component, const Ray& ray) {
 void RaycastTree(Node& node, const Ray& ray, std::vector<Ref<Node>>& hits) {
     if (LetsPointerThrough(node)) return;
     if (const auto* mask = FindEnabled<ClipMask>(node); !mask || Covers(*mask, ray)) {
-        for (Node* child : node.children() | std::views::reverse) {
-            if (BelongsToParent(*child)) RaycastTree(*child, ray, hits);
+        const auto& children = node.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (BelongsToParent(**child)) RaycastTree(**child, ray, hits);
         }
     }
     for (const Component* component : node.components()) {

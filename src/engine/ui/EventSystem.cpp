@@ -58,8 +58,9 @@ EventSystem* EventSystem::current() {
 std::vector<Ref<Node>> EventSystem::RaycastAll(Vec2 screenPoint) {
     FlushLayouts();
     std::vector<Ref<Node>> hits;
-    for (const Canvas* canvas : Service<UiSystem>().SortedCanvases() | std::views::reverse) {
-        RaycastCanvas(*canvas, screenPoint, hits);
+    const auto& canvases = Service<UiSystem>().SortedCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        RaycastCanvas(**canvas, screenPoint, hits);
     }
     return hits;
 }

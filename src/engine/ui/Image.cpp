@@ -104,8 +104,9 @@ void Image::DrawRoundFill(Batcher& batcher, const Rect& area, const Color& ink) 
     const float from = fillStartAngle - (fillMethod == FillMethod::Clockwise ? sweep : 0);
     add({0.5f, 0.5f});
     add(SquareEdgeAt(from));
-    for (float corner = Repeat(45 - from, 90); corner < sweep; corner += 90) {
-        add(SquareEdgeAt(from + corner));
+    const float firstCorner = Repeat(45 - from, 90);
+    for (int i = 0; firstCorner + 90 * i < sweep; ++i) {
+        add(SquareEdgeAt(from + firstCorner + 90 * i));
     }
     add(SquareEdgeAt(from + sweep));
     batcher.DrawTriangles({vertices.data(), count}, {fan.data(), 3 * (count - 2)}, shownTexture(),

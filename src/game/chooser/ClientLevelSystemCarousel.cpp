@@ -67,7 +67,7 @@ void ClientLevelSystem::NextLevel() {
 
     RectOf(gamePreviews[left]->node())
         .setAnchoredPosition(RectOf(*gameContainers[right]).anchoredPosition());
-    std::ranges::rotate(gamePreviews, gamePreviews.begin() + 1);
+    std::rotate(gamePreviews.begin(), gamePreviews.begin() + 1, gamePreviews.end());
 
     if (centredLevel().isBonus != wasBonus) FadeAdIcon(!wasBonus);
 }

@@ -93,8 +93,9 @@ void ClientLevelSystem::LevelComplete(const std::string& /*levelName*/, int /*le
 
     // The levels that were passed over come up first, and this one last.
     ReturnOffer();
-    std::ranges::stable_partition(PoolOf(won),
-                                  [&](const DraftLevel& level) { return level.name != won.name; });
+    std::deque<DraftLevel>& pool = PoolOf(won);
+    std::stable_partition(pool.begin(), pool.end(),
+                          [&](const DraftLevel& level) { return level.name != won.name; });
 }
 
 }  // namespace Brova

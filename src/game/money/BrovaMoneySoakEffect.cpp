@@ -59,7 +59,7 @@ Task<> BrovaMoneySoakEffect::Burst() {
     }
     coinsReached = 0;
     const int count = coinsCount;
-    for (int i = 0; i < count; ++i) SpringOut(*_coins[i], float(i * (360 / count)));
+    for (int i = 0; i < count; ++i) SpringOut(*_coins[i], 360.f * float(i) / float(count));
     co_await Seconds(beforeFlyTime);
 
     for (int i = 0; i < count; ++i) {

@@ -70,7 +70,7 @@ void HueBehaviour::ConnectOffer() {
 
 void HueBehaviour::GiveRepeatItsHue() {
     // A generator of its own: the same hue each time, and no trace in the game's other draws.
-    RandomGenerator random(std::uint32_t(GameManager::LevelIndex()));
+    RandomGenerator random{std::uint32_t(GameManager::LevelIndex())};
     *_appliedValue = random.Range(0.15f, 1.f);
     HueOffer::instance->ResetHue(*_appliedValue);
     OnHueChanged(*_appliedValue);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <ranges>
+#include <span>
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
@@ -71,7 +71,7 @@ bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& apps,
                std::vector<CrossMarketingShowFlag>& flags) {
     const std::vector<std::string> lines = Split(text, '\n');
     if (lines.front() != columnsLine()) return false;
-    for (const std::string& line : lines | std::views::drop(1)) {
+    for (const std::string& line : std::span(lines).subspan(1)) {
         if (line.empty()) continue;
         const std::vector<std::string> cells = SplitCSVLine(line);
         if (cells.size() != columnNames.size()) return false;

@@ -19,7 +19,7 @@ void BrovaSkipLevelButton::OnCreate() {
 void BrovaSkipLevelButton::OnEnable() {
     _spark->Play();
     if (const auto root = BrovaRoot::instance; root && root->levels) {
-        _AdIcon->SetActive(!root->levels->isBonusLevel);
+        _adIcon->SetActive(!root->levels->isBonusLevel);
     }
 }
 

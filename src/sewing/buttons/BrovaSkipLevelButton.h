@@ -10,7 +10,7 @@ public:
     static inline Ref<BrovaSkipLevelButton> instance;
 
     Ref<UISpark> _spark;
-    Ref<Node> _AdIcon;
+    Ref<Node> _adIcon;
 
     void Click() override;
     void ExecuteAction() override;

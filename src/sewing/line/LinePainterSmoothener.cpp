@@ -24,7 +24,7 @@ std::vector<Vec3> CatmullRom(std::span<const Vec3> points, int subdivisions) {
     std::vector<Vec3> spline;
     spline.reserve(last * subdivisions + 1);
     for (size_t i = 0; i < last; ++i) {
-        const Vec3 before = points[i == 0 ? 0 : i - 1];
+        const Vec3& before = points[i == 0 ? 0 : i - 1];
         const Vec3 after = points[std::min(i + 2, last)];
         for (int step = 0; step < subdivisions; ++step) {
             const float t = float(step) / float(subdivisions);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace VelmarTools::Utils {
 template <class Sequence, class Convert>
 auto ConvertAll(const Sequence& items, Convert convert) {
     std::vector<ResultOf<Convert, const ItemOf<Sequence>&>> result;
+    if constexpr (std::ranges::sized_range<const Sequence>) {
+        result.reserve(std::ranges::size(items));
+    }
     for (const auto& item : items) result.push_back(std::invoke(convert, item));
     return result;
 }

@@ -65,6 +65,7 @@ namespace Detail {
 template <class T, class MustFollow>
 bool HasCycle(const std::vector<T>& list, MustFollow mustFollow) {
     std::vector<const T*> rest;
+    rest.reserve(list.size());
     for (const T& item : list) rest.push_back(&item);
     while (!rest.empty()) {
         const auto free = std::ranges::find_if(rest, [&](const T* item) {

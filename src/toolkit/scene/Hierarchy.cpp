@@ -16,12 +16,14 @@ std::vector<Ref<Node>> ChildrenOf(const Node& node) {
 }  // namespace
 
 void DestroyChildren(Node& node) {
-    for (Node* child : std::views::reverse(node.children())) DestroyAlways(*child);
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) DestroyAlways(**child);
 }
 
 void DestroyChildrenImmediate(Node& node) {
-    for (const Ref<Node>& child : std::views::reverse(ChildrenOf(node))) {
-        if (child) DestroyNow(*child);
+    const std::vector<Ref<Node>> children = ChildrenOf(node);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child) DestroyNow(**child);
     }
 }
 

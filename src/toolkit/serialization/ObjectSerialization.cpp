@@ -37,7 +37,7 @@ Value Deserialize(const Type& type, std::span<const std::uint8_t> data, int data
         throw InvalidConversionError("The data holds " + name + ", not " + StoredName(type));
     }
     const std::string json = reader.ReadString();
-    const Value object = Value::Create(type);
+    Value object = Value::Create(type);
     if (const auto result = Json::Read(json, object); !result) {
         throw FormatError(result.problems.front());
     }

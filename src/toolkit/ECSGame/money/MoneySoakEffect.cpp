@@ -68,7 +68,8 @@ Task<> MoneySoakEffect::Soaking(MoneySoaking data) {
 }
 
 Task<> MoneySoakEffect::FlyParticle(Vec3 target, int ind, Ref<PlayerMoneyView> moneyView) {
-    const Vec3 start = FindParticle(ind) ? FindParticle(ind)->position : target;
+    const Particle* particle = FindParticle(ind);
+    const Vec3 start = particle ? particle->position : target;
     const auto fly = [=, this](float progress) {
         if (Particle* coin = FindParticle(ind)) {
             coin->position = Lerp(start, target, progress * progress);

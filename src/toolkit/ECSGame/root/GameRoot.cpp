@@ -123,8 +123,9 @@ void GameRoot::OnPhysicsStep() {
 void GameRoot::RunGame(float duration, float dt) {
     if (!(dt > 0)) throw std::invalid_argument("The step must be longer than 0");
     const GameRunningType before = std::exchange(runningType, GameRunningType::Manual);
-    for (double remaining = duration; remaining > 0; remaining -= dt) {
-        UpdatePlayerLoop(std::min(float(remaining), dt));
+    // Counted in whole steps rather than by subtracting, so that rounding errors do not add up.
+    for (int step = 0; double(dt) * step < duration; ++step) {
+        UpdatePlayerLoop(std::min(float(duration - double(dt) * step), dt));
     }
     runningType = before;
 }

@@ -1,7 +1,5 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
 
-#include <ranges>
-
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/MigrationManager.h"
 
 namespace VelmarTools::ECSGame::DataMigration {
@@ -16,7 +14,9 @@ struct Occurrence {
 
     std::vector<FieldOwner> owners() const {
         std::vector<FieldOwner> chain = {{&Root(site.oldEntity), &Root(site.newEntity)}};
-        for (const auto& name : change.parentFields | std::views::drop(1) | std::views::reverse) {
+        const auto& fields = change.parentFields;
+        for (size_t i = fields.size(); i > 1; --i) {
+            const auto& name = fields[i - 1];
             const FieldOwner outer = chain.front();
             chain.insert(chain.begin(), {&outer.oldFields->At(name).As<FieldMap>(),
                                          &outer.newFields->At(name).As<FieldMap>()});
@@ -101,7 +101,8 @@ const Migration::Hook<Call>& Migration::RequireHook(const std::string& name) con
 template <class Visit>
 void Migration::ForEachCopy(Visit visit) {
     for (const UnversionedEntity& entity : oldWorld().entities) {
-        visit(HookSite{entity, *GetNewEntity(entity), oldWorld(), newWorld()});
+        // Migrate copied every old entity, so the lookup cannot miss.
+        visit(HookSite{entity, *getNewEntity_.at(&entity), oldWorld(), newWorld()});
     }
 }
 

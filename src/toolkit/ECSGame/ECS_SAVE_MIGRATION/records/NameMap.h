@@ -61,7 +61,9 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    bool operator==(const NameMap&) const = default;
+    // Not defaulted: a defaulted comparison needs T complete where the class is, and a record's
+    // values hold records of themselves.
+    bool operator==(const NameMap& other) const { return entries_ == other.entries_; }
 
 private:
     auto Position(std::string_view name) const {

@@ -23,6 +23,7 @@ public:
     /// Implicit, as a record is written down as plain values: {{"count", 3}}.
     template <class T>
     requires(!std::same_as<std::decay_t<T>, UnversionedValue> && std::convertible_to<T, Forms>)
+        // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint leaves copies be.
         UnversionedValue(T&& value)
         : form_(std::forward<T>(value)) {}
 

@@ -90,7 +90,8 @@ Verdict UnversionedWorldData::Verify() const {
             }
         }
     }
-    return {.ok = report.empty(), .report = std::move(report)};
+    const bool ok = report.empty();
+    return {.ok = ok, .report = std::move(report)};
 }
 
 }  // namespace VelmarTools::ECSGame::DataMigration

@@ -25,6 +25,7 @@ template <class Record>
 int64_t FoldSorted(std::vector<Record>& records, int64_t hash) {
     Utils::SortBy(records, &Record::fullName);
     std::vector<int64_t> hashes;
+    hashes.reserve(records.size());
     for (Record& record : records) hashes.push_back(record.GetHashCode());
     return Utils::ToHash(Utils::ToHash(hashes, std::identity()), hash);
 }
@@ -32,6 +33,7 @@ int64_t FoldSorted(std::vector<Record>& records, int64_t hash) {
 template <class Record>
 std::string Print(const std::vector<Record>& records, std::string_view title) {
     std::vector<std::string> lines;
+    lines.reserve(records.size());
     for (const Record& record : records) lines.push_back("\t\t" + record.ToString());
     return fmt::format("\t{} {}\n{}\n", records.size(), title, fmt::join(lines, "\n"));
 }
