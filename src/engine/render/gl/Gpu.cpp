@@ -26,11 +26,15 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// GL takes an offset into the bound buffer as a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void DeclareAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    // GL takes the offset into the bound buffer as a pointer.
-    const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          BufferOffset(offset));
 }
 
 void SetBlend(BlendMode mode) {
@@ -297,7 +301,7 @@ void Gpu::Execute(const Command& command, size_t firstIndex) {
         BindTexture(0, command.texture);
     SetBlend(command.opaque ? BlendMode::Opaque : command.material.blend);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
 void Gpu::BindTexture(unsigned unit, const Texture* texture) {
