@@ -23,6 +23,7 @@
 #include "services/rating/BrovaRateAppWindow.h"
 #include "services/share/ShareManager.h"
 #include "support/Album.h"
+#include "support/ScreenShape.h"
 #include "support/game/SewingPlayer.h"
 #include "support/game/SkinsDriver.h"
 #include "toolkit/ECSGame/data/ECSUtils.h"
@@ -34,36 +35,16 @@ namespace {
 
 using namespace Brova;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-    float notch;
-    float bottomBar;
-};
+using Shape = ScreenShape;
 
 const Shape shapes[] = {{"9x16", {1080, 1920}, 0, 0},
                         {"9x19.5", {1080, 2340}, 90, 40},
                         {"9x21", {1080, 2520}, 130, 60}};
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.name;
-}
-
 std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
     std::string name = info.param.name;
     std::ranges::replace(name, '.', '_');
     return "Ratio" + name;
-}
-
-/// The upright box round a piece that may be turned.
-Rect OnScreen(const UiComponent& piece) {
-    const auto corners = piece.rectTransform().worldCorners();
-    Vec2 low = corners[0], high = corners[0];
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return Rect::FromMinMax(low, high);
 }
 
 void ExpectWordsInPlace(const std::string& view) {
@@ -92,12 +73,7 @@ void ExpectWordsInPlace(const std::string& view) {
 template <class Driver>
 class Album : public testing::TestWithParam<Shape> {
 protected:
-    Album() {
-        const Shape& shape = GetParam();
-        game.Resize(shape.size.x, shape.size.y);
-        Screen::setSafeArea(
-            Rect::FromMinMax({0, shape.bottomBar}, Screen::size() - Vec2(0, shape.notch)));
-    }
+    Album() { GetParam().ApplyTo(game); }
 
     /// Lets the view settle, checks its words and photographs it.
     void Look(const std::string& view, float settle = 1.5f) {

@@ -7,23 +7,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/windows/BrovaSpecialLevelWindow.h"
+#include "support/ScreenShape.h"
 
 namespace Testing {
 namespace {
 
 using namespace Brova;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-    float notch;
-    float bottomBar;
-};
-
-Rect OnScreen(const UiComponent& piece) {
-    const auto corners = piece.rectTransform().worldCorners();
-    return Rect::FromMinMax(corners[0], corners[2]);
-}
+using Shape = ScreenShape;
 
 class ScreenShapes : public testing::TestWithParam<std::tuple<Shape, bool>> {
 protected:
@@ -66,9 +57,7 @@ protected:
 
 TEST_P(ScreenShapes, NothingOverlapsOrLeavesTheSafeArea) {
     const auto [shape, withBanner] = GetParam();
-    game.Resize(shape.size.x, shape.size.y);
-    Screen::setSafeArea(
-        Rect::FromMinMax({0, shape.bottomBar}, Screen::size() - Vec2(0, shape.notch)));
+    shape.ApplyTo(game);
     game.config().showBannerAfterLevel = withBanner ? 0 : 99;
     game.config().showSkipLevelAfterSeconds = 0;
     game.config().popupHintStartDelay = 0;
