@@ -20,10 +20,15 @@ void PrefetchLoadingScreen(int screenWidth) {
     PrefetchPictures(pictures, screenWidth);
     std::u32string glyphs;
     for (const std::string_view text : {slogan, loading}) glyphs.append(text.begin(), text.end());
-    Font::Default()->Prefetch(std::move(glyphs));
+    Font::Default()->Prefetch(glyphs);
 }
 
 Loader& BuildLoadingScreen(Node& holder) {
+    // What the game writes, drawn while it loads, so that no later screen waits for its glyphs.
+    std::u32string glyphs;
+    for (char32_t character = U' '; character <= U'~'; ++character) glyphs += character;
+    Font::Default()->Prefetch(glyphs);
+
     Node& screen = Canvas::Create("LoadingScreen", layers::loading, &holder).node();
     Image& backdrop = Backdrop(screen, background);
     // The loader lets taps through the picture as it fades; the sheet must not hold them up.

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int pixelsPerEm = 64;
 constexpr float emsPerUnit = 1.0f / (64 * pixelsPerEm);  // FreeType counts in 64ths of a pixel.
+// A glyph takes a few milliseconds: a batch is over soon after it is first needed.
+constexpr size_t glyphsPerBatch = 24;
 
 PerRun<std::map<std::string, std::shared_ptr<Font>, std::less<>>> loadedFonts;
 
@@ -75,6 +78,12 @@ std::optional<Distances> DrawDistances(FT_Face face, char32_t character) {
 }  // namespace
 
 struct Font::Face {
+    /// Glyphs that another thread draws.
+    struct Batch {
+        std::u32string characters;
+        std::future<std::unordered_map<char32_t, std::optional<Distances>>> drawn;
+    };
+
     ~Face() { FT_Done_FreeType(library); }
 
     FT_GlyphSlot Load(char32_t character) const { return LoadGlyph(face, character); }
@@ -86,8 +95,8 @@ struct Font::Face {
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, GlyphPicture> pictures;
     GlyphAtlas atlas;
-    // Ends before the file does.
-    std::future<std::unordered_map<char32_t, std::optional<Distances>>> drawing;
+    // Each ends before the file does.
+    std::vector<Batch> drawing;
     std::unordered_map<char32_t, std::optional<Distances>> drawn;
 };
 
@@ -102,21 +111,33 @@ Font::Font(std::string_view file) : face_(std::make_unique<Face>()) {
     }
 }
 
-void Font::Prefetch(std::u32string characters) {
-    if (face_->drawing.valid()) return;
-    // A face of its own, as a face serves one thread at a time.
-    face_->drawing = std::async(std::launch::async, [&file = face_->file, characters] {
-        std::unordered_map<char32_t, std::optional<Distances>> drawn;
-        FT_Library library = nullptr;
-        FT_Face face = nullptr;
-        if (Open(library, face, file)) {
-            for (const char32_t character : characters) {
-                if (!drawn.contains(character)) drawn[character] = DrawDistances(face, character);
-            }
+void Font::Prefetch(std::u32string_view characters) {
+    std::u32string wanted;
+    for (const char32_t character : characters) {
+        const bool isPending = std::ranges::any_of(face_->drawing, [&](const Face::Batch& batch) {
+            return batch.characters.find(character) != std::u32string::npos;
+        });
+        if (!face_->pictures.contains(character) && !face_->drawn.contains(character) &&
+            !isPending && wanted.find(character) == std::u32string::npos) {
+            wanted += character;
         }
-        FT_Done_FreeType(library);
-        return drawn;
-    });
+    }
+    // A face of its own for each batch, as a face serves one thread at a time.
+    for (size_t start = 0; start < wanted.size(); start += glyphsPerBatch) {
+        std::u32string batch = wanted.substr(start, glyphsPerBatch);
+        auto drawn = std::async(std::launch::async, [&file = face_->file, batch] {
+            std::unordered_map<char32_t, std::optional<Distances>> drawn;
+            FT_Library library = nullptr;
+            FT_Face face = nullptr;
+            if (Open(library, face, file)) {
+                for (const char32_t character : batch)
+                    drawn[character] = DrawDistances(face, character);
+            }
+            FT_Done_FreeType(library);
+            return drawn;
+        });
+        face_->drawing.push_back({std::move(batch), std::move(drawn)});
+    }
 }
 
 Font::~Font() = default;
@@ -156,7 +177,13 @@ const GlyphPicture& Font::Picture(char32_t character) {
     auto& pictures = face_->pictures;
     if (const auto known = pictures.find(character); known != pictures.end()) return known->second;
 
-    if (face_->drawing.valid()) face_->drawn = face_->drawing.get();
+    const auto batch = std::ranges::find_if(face_->drawing, [&](const Face::Batch& each) {
+        return each.characters.find(character) != std::u32string::npos;
+    });
+    if (batch != face_->drawing.end()) {
+        face_->drawn.merge(batch->drawn.get());
+        face_->drawing.erase(batch);
+    }
     std::optional<Distances> distances;
     if (const auto early = face_->drawn.find(character); early != face_->drawn.end()) {
         distances = std::move(early->second);

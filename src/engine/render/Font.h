@@ -39,9 +39,9 @@ public:
 
     /// Draws the glyph into the atlas on first use.
     const GlyphPicture& Picture(char32_t character);
-    /// Starts drawing these glyphs on another thread, for `Picture` to take; ignored while it
-    /// draws.
-    void Prefetch(std::u32string characters);
+    /// Starts drawing those of these glyphs that are not drawn yet on other threads, in small
+    /// batches, for `Picture` to take. `Picture` waits only for the batch that holds its glyph.
+    void Prefetch(std::u32string_view characters);
     const GlyphAtlas& atlas() const;
     /// Fills the atlas's glyphs out to the level in each vertex's `extra`.
     const Material& material() const { return material_; }

@@ -78,7 +78,9 @@ TEST_F(TextLayoutTest, PrefetchedGlyphsAreThoseThatTheFontWouldDraw) {
     Font drawn("fonts/Quicksand-Bold.ttf");
     Font prefetched("fonts/Quicksand-Bold.ttf");
     prefetched.Prefetch(U"Ag .");
-    for (const char32_t character : U"gA. z") {  // In another order, and one left out.
+    // Some again while the first batch draws, and more than fit in one batch.
+    prefetched.Prefetch(U"The quick brown fox jumps over a lazy dog");
+    for (const char32_t character : U"gA. zTkyq!") {  // In another order, and one left out.
         const GlyphPicture& mine = drawn.Picture(character);
         const GlyphPicture& early = prefetched.Picture(character);
         EXPECT_EQ(std::tuple(mine.min, mine.max, mine.uvMin, mine.uvMax),
