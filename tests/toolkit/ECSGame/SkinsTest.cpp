@@ -62,6 +62,7 @@ TEST(ProgressSkins, TakeTurnsAsTheTargetUntilNoneIsLeft) {
 TEST(Skins, ASaveIsCompletedWithNewSkinsAndFamilies) {
     StateDriver game;
     for (int i = 0; i < 3; ++i) Complete(true);
+    game.progressSkins().GiveWinProgress();  // With no skin left to aim at.
     ECSUtils::RemoveEntity(game.moneySkins().entity());
     game.setup = [](Node& scene, SampleRoot&) {
         auto& items = scene.FindInChildren<ProgressSkinsViewConfig>(Inactive::Include)->items;
@@ -72,6 +73,7 @@ TEST(Skins, ASaveIsCompletedWithNewSkinsAndFamilies) {
     EXPECT_EQ(Rack(game.moneySkins()), "*###");
     EXPECT_EQ(Rack(game.progressSkins()), "---*-#");
     EXPECT_EQ(game.progressSkins().skinIndToUnlock(), 5);
+    EXPECT_EQ(game.progressSkins().percents(), 30);
 }
 
 }  // namespace

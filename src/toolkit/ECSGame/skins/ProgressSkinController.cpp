@@ -16,8 +16,12 @@ void ProgressSkinController::InitDefault() {
 
 void ProgressSkinController::OnInited() {
     SkinsControllerOf::OnInited();
-    // A list that has grown may offer a target again.
-    if (!Utils::IndIsValid(skins(), skinIndToUnlock())) AimAfter(noSkin);
+    // A list that has grown may offer a target again. The progress so far is kept: it is spent
+    // only on a target.
+    if (Utils::IndIsValid(skins(), skinIndToUnlock())) return;
+    const int target = GetNextSkinIndToUnlock(noSkin);
+    ECSUtils::ModifyComponent<ProgressSkin>(
+        entity(), [&](ProgressSkin& skin) { skin.skinIndToUnlock = target; });
 }
 
 float ProgressSkinController::GetProgress(int skinInd) const {
