@@ -142,6 +142,17 @@ TEST_F(WindowsTest, MessagesAndDialogsComeFromNamedTemplates) {
     EXPECT_TRUE(first && !second);
 }
 
+TEST_F(WindowsTest, AMessageWindowWithoutALabelIsStillShown) {
+    auto& message = AddWindow<MessageWindow>(container, "Message");
+    auto& menu = AddWindow<Menu>(container, "Menu");
+    Open();
+    menu.setShown(true);
+
+    MessageWindow::Show("Hello");
+    EXPECT_TRUE(message.shown());
+    EXPECT_FALSE(menu.shown());
+}
+
 TEST_F(WindowsTest, TheSettingsWindowIsSkinnedWhereItsAssetsExist) {
     Open();
     auto& prefab = AddWindow<SettingsWindow>(shelf, "Settings");

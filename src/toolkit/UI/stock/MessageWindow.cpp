@@ -1,6 +1,7 @@
 #include "toolkit/UI/stock/MessageWindow.h"
 
 #include "engine/assets/Templates.h"
+#include "toolkit/scene/SafeSetters.h"
 
 namespace VelmarTools::UI {
 
@@ -10,7 +11,7 @@ void MessageWindow::Show(std::string message, Ref<MessageWindow> prefab) {
             prefab = stock->Find<MessageWindow>();
     }
     const Ref window = Windows::Get<MessageWindow>(prefab, false);
-    window->message->setText(std::move(message));
+    Utils::SetTextSafe(window->message, std::move(message));
     window->setShown(true);
 }
 
