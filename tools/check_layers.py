@@ -14,11 +14,16 @@ LAYERS = [
 ]
 HEIGHT = {folder: height for height, folders in enumerate(LAYERS) for folder in folders}
 
-# The start of a library's header names, and the one folder that may include them.
+# The start of a library's header names, and the one folder that may include them: the libraries
+# that a layer's CMake target keeps private.
 LIBRARIES = {
     "SDL": "engine/",
     "GLES3/": "engine/render/",
     "box2d/": "engine/physics/",
+    "ft2build": "engine/",
+    "nlohmann/": "engine/",
+    "stb/": "engine/",
+    "webp/": "engine/",
     "curl/": "platform/",
     "CLI/": "app/",
 }

@@ -23,7 +23,8 @@ ASSETS = Path(__file__).resolve().parent.parent / "assets"
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("names", nargs="+", help="levels, as in assets/levels/<name>.json")
-    parser.add_argument("--out", type=Path, default=Path(tempfile.gettempdir()) / "brova-preview")
+    parser.add_argument("--out", type=Path, default=Path(tempfile.gettempdir()) / "brova-preview",
+                        help="the folder for the pictures (default: %(default)s)")
     parser.add_argument("--pixels", type=int, default=44, help="to a world unit; a phone has 64")
     parser.add_argument("--outlines", action="store_true", help="show the collision outlines")
     parser.add_argument("--sheet", type=Path, help="also put all the pictures into this one")
@@ -42,7 +43,8 @@ def main():
         pictures.append(sheet(level, files, args.pixels, args.outlines))
         pictures[-1].save(args.out / f"{name}.png", compress_level=1)
         thread = f", thread {level['thread']}" if "thread" in level else ""
-        print(f"{name}: {args.out / name}.png, {sum(map(len, files.values())) // 1024} KB{thread}")
+        baked_size = sum(map(len, files.values())) // 1024
+        print(f"{name}: {args.out / name}.png, {baked_size} KB baked{thread}")
         for problem in problems(level):
             print(f"  ! {problem}")
             sound = False

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays levels through the real game, and says why one cannot be mended.");
     app.add_option("levels", levels, "By name, listed or not; default: every listed level");
     app.add_option("-p,--pictures", options.pictures, "A folder for screenshots");
-    app.add_option("-r,--restless", options.restlessPlays, "How many plays by a restless hand");
+    app.add_option("-r,--restless", options.restlessPlays, "How many plays by a restless hand")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (levels.empty()) levels = Testing::ShippedLevels();
     if (!options.pictures.empty()) std::filesystem::create_directories(options.pictures);

@@ -116,6 +116,8 @@ class BakeTest(unittest.TestCase):
             ("box.json: order: leaves out", {"order": ["start", "a"]}),
             ("box.json: difficulty", {"difficulty": 4}),
             ("box.svg: left is not cut off", {"toy": TOY.replace("10 100 0 200", "10 50 0 100")}),
+            ("box.svg: tear \"left right\": a tear takes no transform",
+             {"toy": TOY.replace('class="tear"', 'class="tear" transform="rotate(5)"')}),
         ]
         for message, changes in cases:
             with self.subTest(message):

@@ -76,20 +76,12 @@ void DebugShowResolution::Show() {
     text->setText(fmt::format("{0}x{1}", RoundToInt(size.x), RoundToInt(size.y)));
 }
 
-void TargetFrameRateView::OnCreate() {
-    set->onClick.Subscribe(*this, &TargetFrameRateView::OnSetPressed);
+int TargetFrameRateView::value() const {
+    return Time::targetFrameRate();
 }
 
-void TargetFrameRateView::Show() {
-    curr->setText(fmt::format("TgtFrameRate = {0}", Time::targetFrameRate()));
-}
-
-void TargetFrameRateView::OnSetPressed() {
-    const auto rate = ParseNumber<int>(input->text());
-    if (!rate) return;
-    Log::Info("change targetFrameRate from {0} to {1}", Time::targetFrameRate(), *rate);
-    Time::setTargetFrameRate(*rate);
-    Show();
+void TargetFrameRateView::setValue(int rate) {
+    Time::setTargetFrameRate(rate);
 }
 
 void VSyncView::OnCreate() {

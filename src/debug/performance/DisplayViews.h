@@ -3,6 +3,7 @@
 // Views that change how the game is drawn. None of them changes the monitor's mode.
 
 #include "debug/items/Bindings.h"
+#include "debug/performance/NumberSetterView.h"
 #include "engine/host/Screen.h"
 
 namespace Engine {
@@ -54,19 +55,12 @@ private:
     void Show();
 };
 
-class TargetFrameRateView : public Component {
-public:
-    Ref<Label> curr;
-    Ref<TextField> input;
-    Ref<Button> set;
-
+class TargetFrameRateView : public NumberSetterView {
 protected:
-    void OnCreate() override;
-    void OnEnable() override { Show(); }
-
-private:
-    void Show();
-    void OnSetPressed();
+    std::string_view caption() const override { return "TgtFrameRate"; }
+    std::string_view logName() const override { return "targetFrameRate"; }
+    int value() const override;
+    void setValue(int rate) override;
 };
 
 class VSyncView : public Component {

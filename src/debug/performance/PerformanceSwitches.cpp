@@ -131,21 +131,4 @@ void DebugSleeps::OnFrame() {
     if (sleepMS() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleepMS()));
 }
 
-void DebugSleepsView::OnCreate() {
-    set->onClick.Subscribe(*this, &DebugSleepsView::OnSetPressed);
-    Show();
-}
-
-void DebugSleepsView::Show() {
-    curr->setText(fmt::format("sleep = {0}", DebugSleeps::sleepMS()));
-}
-
-void DebugSleepsView::OnSetPressed() {
-    const auto milliseconds = ParseNumber<int>(input->text());
-    if (!milliseconds) return;
-    Log::Info("change sleep from {0} to {1}", DebugSleeps::sleepMS(), *milliseconds);
-    DebugSleeps::setSleepMS(*milliseconds);
-    Show();
-}
-
 }  // namespace VelmarTools::DebugTools

@@ -3,6 +3,7 @@
 // Switches that take parts of the game out of a frame, to find what makes it slow.
 
 #include "debug/items/Bindings.h"
+#include "debug/performance/NumberSetterView.h"
 #include "engine/core/PerRun.h"
 #include "toolkit/root/BehaviourHasInstance.h"
 
@@ -90,18 +91,12 @@ private:
     static inline PerRun<int> sleepMS_;
 };
 
-class DebugSleepsView : public Component {
-public:
-    Ref<Label> curr;
-    Ref<TextField> input;
-    Ref<Button> set;
-
+class DebugSleepsView : public NumberSetterView {
 protected:
-    void OnCreate() override;
-
-private:
-    void Show();
-    void OnSetPressed();
+    std::string_view caption() const override { return "sleep"; }
+    std::string_view logName() const override { return "sleep"; }
+    int value() const override { return DebugSleeps::sleepMS(); }
+    void setValue(int milliseconds) override { DebugSleeps::setSleepMS(milliseconds); }
 };
 
 }  // namespace VelmarTools::DebugTools

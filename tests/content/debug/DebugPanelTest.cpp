@@ -3,6 +3,8 @@
 #include "DebugDriver.h"
 #include "debug/balance/ConfigExportImport.h"
 #include "debug/panel/DebugPanelSettings.h"
+#include "debug/performance/DisplayViews.h"
+#include "debug/performance/PerformanceSwitches.h"
 #include "engine/core/Time.h"
 #include "engine/host/Device.h"
 #include "engine/render/RenderSettings.h"
@@ -203,6 +205,41 @@ TEST(DebugPanel, ResolutionAndAntialiasingChangeThePictureOnly) {
     game.Press("720 x 1280 @ 60Hz");
     EXPECT_FLOAT_EQ(RenderSettings::current().renderScale, 2.f / 3);
     EXPECT_FALSE(Screen::TakeRequestedResolution());
+}
+
+template <class View>
+const NumberSetterView* Shown() {
+    return DebugDriver::panel().node().FindInChildren<View>();
+}
+
+TEST(DebugPanel, NumberSettersShowTheirValueAndTakeOnlyANumber) {
+    DebugDriver game;
+    const struct {
+        std::string tab, what;
+        const NumberSetterView* (*view)();
+        int (*value)();
+        std::string before, after;
+    } setters[] = {
+        {"common", "frame rate", Shown<TargetFrameRateView>, Time::targetFrameRate,
+         "TgtFrameRate = 60", "TgtFrameRate = 45"},
+        {"Performance", "sleep", Shown<DebugSleepsView>, DebugSleeps::sleepMS, "sleep = 0",
+         "sleep = 1"},
+    };
+    for (const auto& setter : setters) {
+        SCOPED_TRACE(setter.what);
+        game.OpenTab(setter.tab);
+        const NumberSetterView* view = setter.view();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->curr->text(), setter.before);
+        const std::string number = setter.after.substr(setter.after.find('=') + 2);
+        for (const std::string& typed : {std::string("fast"), number}) {
+            game.Use("New " + setter.what);
+            game.Retype(typed);
+            game.Use("Set " + setter.what);
+        }
+        EXPECT_EQ(view->curr->text(), setter.after);
+        EXPECT_EQ(fmt::to_string(setter.value()), number);
+    }
 }
 
 TEST(DebugPanel, StoredSwitchesHoldFromTheNextLaunch) {

@@ -86,6 +86,8 @@ class Drawing:
 
     def _read_tear(self, element):
         parts = element.get("data-parts", "")
+        if element.get("transform"):
+            raise self.fault(f'tear "{parts}": a tear takes no transform; move its points instead')
         try:
             points = flatten(element.get("d", ""), STEP)
         except ValueError as error:
