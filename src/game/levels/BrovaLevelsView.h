@@ -102,6 +102,8 @@ private:
     Task<bool> ShowFirstThatLoads(LevelType type, int index);
     void Present(BrovaLevelView& level, LevelType type, int index);
     void DestroyLevel();
+    /// Once the destroyed level has been freed.
+    Task<> ReturnFreedMemory();
 
     std::set<std::string> unloadable_;
     Task<> pendingShow_;

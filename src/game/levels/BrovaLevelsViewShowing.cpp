@@ -1,7 +1,11 @@
 // Loading levels, and putting them on show.
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/host/Memory.h"
 #include "engine/render/Preload.h"
+#include "engine/tasks/Waits.h"
 #include "game/BrovaRoot.h"
 #include "game/GameConfig.h"
 #include "game/levels/BrovaLevelsController.h"
@@ -144,8 +148,14 @@ void BrovaLevelsView::RestartCurrentLevel() {
 }
 
 void BrovaLevelsView::DestroyLevel() {
-    shownLocationView = nullptr;
+    const bool wasShown = bool(std::exchange(shownLocationView, nullptr));
     DestroyChildren();
+    if (wasShown) ReturnFreedMemory();
+}
+
+Task<> BrovaLevelsView::ReturnFreedMemory() {
+    co_await NextFrame();
+    Memory::ReturnFreePages();
 }
 
 }  // namespace Brova
