@@ -124,10 +124,14 @@ TEST_F(DrawingTest, AThreadTilesScrollsAndFadesByItsOwnMaterial) {
     auto& copy = Instantiate(line, Vec3(0, 5, 0), noRotation);
     copy.useWorldSpace = false;
     line.material.setMainTextureOffset({0.5f, 1});
+    // Unlike the copy only in its offset, so that the two may share a draw call.
+    Instantiate(line, Vec3(0, -5, 0), noRotation).useWorldSpace = false;
     line.material.SetFloat("_Alpha", 0.5f);
     EXPECT_THAT(At(2, 5), IsRgb(255, 0, 0));
     EXPECT_THAT(At(6, 5), IsRgb(0, 0, 255));
     EXPECT_THAT(At(2, 0), IsRgb(0, 0, 128));
+    EXPECT_THAT(At(2, -5), IsRgb(0, 0, 255));
+    EXPECT_THAT(At(6, -5), IsRgb(255, 0, 0));
 }
 
 TEST_F(DrawingTest, ShadersObeyTheirProperties) {

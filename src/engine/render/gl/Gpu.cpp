@@ -31,9 +31,9 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-void DeclareAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+void DeclareAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, stride,
                           BufferOffset(offset));
 }
 
@@ -65,10 +65,12 @@ Gpu::Gpu() {
     glGenBuffers(2, buffers_.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DeclareAttribute(3, 1, GL_FLOAT, offsetof(Vertex, extra));
+    constexpr GLsizei stride = sizeof(TiledVertex);
+    DeclareAttribute(0, 3, GL_FLOAT, stride, offsetof(TiledVertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, stride, offsetof(TiledVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(TiledVertex, color));
+    DeclareAttribute(3, 1, GL_FLOAT, stride, offsetof(TiledVertex, extra));
+    DeclareAttribute(4, 2, GL_FLOAT, stride, offsetof(TiledVertex, shapeUv));
     glDisable(GL_DITHER);
 }
 
@@ -260,7 +262,11 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     }
 
     const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+    for (const Vertex& vertex : vertices) {
+        vertices_.push_back(
+            {vertex.position, vertex.uv * scale + offset, vertex.color, vertex.extra, vertex.uv});
+    }
     const auto join = [&](Command& command) {
         for (const uint32_t index : indices) command.indices.push_back(first + index);
         command.box = {glm::min(Vec2(command.box), Vec2(box)),
@@ -270,7 +276,7 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
         return command.program == program && command.texture == texture &&
                command.opaque == opaque && command.clip == clip_ &&
                command.viewProjection == viewProjection && command.atmosphere == atmosphere &&
-               command.material == material;
+               command.material.EqualButMainTiling(material);
     };
     for (size_t i = commandCount_;
          i-- > commandCount_ - std::min(commandCount_, commandsSearched);) {
@@ -317,7 +323,6 @@ void Gpu::SetUniforms(const Command& command) {
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &command.viewProjection[0].x);
     glUniform4f(program.tint, tint.r, tint.g, tint.b,
                 std::clamp(tint.a * material.GetFloat("_Alpha"), 0.0f, 1.0f));
-    SetTiling(program.mainTexTiling, material, "_MainTex");
     if (program.lightPlaces >= 0) {
         glUniform4fv(program.lightPlaces, atmosphere.lightCount, &atmosphere.lightPlaces[0].x);
         glUniform4fv(program.lightColors, atmosphere.lightCount, &atmosphere.lightColors[0].x);
