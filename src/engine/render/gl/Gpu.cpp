@@ -278,10 +278,23 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
                command.viewProjection == viewProjection && command.atmosphere == atmosphere &&
                command.material.EqualButMainTiling(material);
     };
-    for (size_t i = commandCount_;
-         i-- > commandCount_ - std::min(commandCount_, commandsSearched);) {
-        if (sharesState(commands_[i])) return join(commands_[i]);
-        if (Overlap(commands_[i].box, box)) break;
+    // The draw may move back past those that it does not touch, and an earlier one of its state
+    // forward past those that do not touch that one, to the last that the draw touches.
+    const size_t searched = commandCount_ - std::min(commandCount_, commandsSearched);
+    std::optional<size_t> lastTouched;
+    for (size_t i = commandCount_; i-- > searched;) {
+        if (sharesState(commands_[i])) {
+            const size_t to = lastTouched.value_or(i);
+            const auto from = commands_.begin() + static_cast<std::ptrdiff_t>(i);
+            const auto end = commands_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
+            if (std::none_of(from + 1, end, [&](const Command& between) {
+                    return Overlap(between.box, from->box);
+                })) {
+                std::rotate(from, from + 1, end);
+                return join(commands_[to]);
+            }
+        }
+        if (!lastTouched && Overlap(commands_[i].box, box)) lastTouched = i;
     }
 
     // Counted only once complete: replacing a material may free a texture, which draws what waits.

@@ -39,10 +39,11 @@ struct Atmosphere {
 /// The renderer's back end, on OpenGL ES 3. It lives no longer than its context.
 ///
 /// Draws wait until the surface changes or `Submit`. Meanwhile a draw joins an earlier one of the
-/// same state when none in between touches its pixels, and a draw that covers the surface with
-/// opaque pixels drops what waits beneath it: on a software renderer each draw call costs the
-/// main thread far more than its pixels do. The main texture's scale and offset travel with the
-/// vertices, so threads of one look join although each tiles its texture by its own length.
+/// same state when each draw in between touches the pixels of at most one of the two, in an order
+/// that lets them trade places; and a draw that covers the surface with opaque pixels drops what
+/// waits beneath it: on a software renderer each draw call costs the main thread far more than its
+/// pixels do. The main texture's scale and offset travel with the vertices, so threads of one look
+/// join although each tiles its texture by its own length.
 class Gpu {
 public:
     Gpu();
