@@ -16,6 +16,9 @@ Gpu* currentGpu = nullptr;
 constexpr size_t commandsSearched = 48;
 constexpr float huge = std::numeric_limits<float>::max();
 constexpr float snapMargin = 1.0f / 16;  // In pixels.
+// A software renderer starts on the pixels only once flushed, and setting up a mesh this large
+// keeps the main thread for long: the pixels beneath it are handed over first.
+constexpr size_t indicesWorthAFlush = 4096;
 const Material plain;
 
 bool Overlap(Vec4 a, Vec4 b) {
@@ -185,6 +188,7 @@ void Gpu::Submit() {
     size_t firstIndex = 0;
     for (size_t i = 0; i < commandCount_; ++i) {
         const Command& command = commands_[i];
+        if (i > 0 && command.indices.size() >= indicesWorthAFlush) glFlush();
         scissor(command.clip);
         Execute(command, firstIndex);
         firstIndex += command.indices.size();
