@@ -81,4 +81,14 @@ Vec2 Material::GetTextureOffset(std::string_view name) const {
     return property ? Vec2(property->value.z, property->value.w) : Vec2(0, 0);
 }
 
+bool Material::EqualButMainTiling(const Material& other) const {
+    static const size_t mainTexture = Hash("_MainTex");
+    const auto alike = [](const Property& a, const Property& b) {
+        if (a.nameHash == mainTexture && b.nameHash == mainTexture) return a.texture == b.texture;
+        return a == b;
+    };
+    return shader == other.shader && blend == other.blend && lit == other.lit &&
+           std::ranges::equal(properties_, other.properties_, alike);
+}
+
 }  // namespace Engine

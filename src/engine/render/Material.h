@@ -55,6 +55,9 @@ public:
     void setMainTextureOffset(Vec2 value) { SetTextureOffset("_MainTex", value); }
 
     bool operator==(const Material&) const = default;
+    /// Equal, or unlike only in the main texture's scale and offset, which can travel with the
+    /// vertices instead.
+    bool EqualButMainTiling(const Material& other) const;
 
 private:
     /// Names are kept as hashes, so that setting and copying properties allocates nothing.

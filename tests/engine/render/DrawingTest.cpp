@@ -2,6 +2,8 @@
 
 #include <stb/stb_image.h>
 
+#include <tuple>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -93,6 +95,29 @@ TEST_F(DrawingTest, ClipsNestAndEndWithAnOverlayThatThrows) {
     EXPECT_THAT(picture.at(10, 10), IsRgb(0, 0, 255));
 }
 
+// Red rectangles share a draw call, blue ones have a texture of their own: each red one that
+// overlaps a blue one drawn before it must still come out on top.
+TEST_F(DrawingTest, DrawsThatShareACallKeepTheirOrderWhereTheyOverlap) {
+    const auto white = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+    AddOverlay(*camera, 0, [white](Batcher& batcher) {
+        batcher.DrawRect({0, 0, 50, 50}, Color::red);
+        batcher.DrawRect({100, 0, 100, 50}, Color::blue, white.get());
+        batcher.DrawRect({150, 0, 100, 50}, Color::red);
+        batcher.DrawRect({0, 200, 60, 50}, Color::red);
+        batcher.DrawRect({40, 200, 80, 50}, Color::blue, white.get());
+        batcher.DrawRect({100, 200, 60, 50}, Color::red);
+    });
+    const Bitmap picture = Capture();
+    for (const auto& [x, y, isRed] : {std::tuple{25, 25, true},
+                                      {125, 25, false},
+                                      {175, 25, true},
+                                      {20, 225, true},
+                                      {50, 225, false},
+                                      {110, 225, true}}) {
+        EXPECT_THAT(picture.at(x, y), isRed ? IsRgb(255, 0, 0) : IsRgb(0, 0, 255)) << x << ' ' << y;
+    }
+}
+
 TEST_F(DrawingTest, LinesHaveRoundEndsAndJoinsAndFollowTheirWidths) {
     auto& line = Put<LineRenderer>({0, 5, 0});
     line.points = {{-10, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, -10, 0}};
@@ -124,10 +149,14 @@ TEST_F(DrawingTest, AThreadTilesScrollsAndFadesByItsOwnMaterial) {
     auto& copy = Instantiate(line, Vec3(0, 5, 0), noRotation);
     copy.useWorldSpace = false;
     line.material.setMainTextureOffset({0.5f, 1});
+    // Unlike the copy only in its offset, so that the two may share a draw call.
+    Instantiate(line, Vec3(0, -5, 0), noRotation).useWorldSpace = false;
     line.material.SetFloat("_Alpha", 0.5f);
     EXPECT_THAT(At(2, 5), IsRgb(255, 0, 0));
     EXPECT_THAT(At(6, 5), IsRgb(0, 0, 255));
     EXPECT_THAT(At(2, 0), IsRgb(0, 0, 128));
+    EXPECT_THAT(At(2, -5), IsRgb(0, 0, 255));
+    EXPECT_THAT(At(6, -5), IsRgb(255, 0, 0));
 }
 
 TEST_F(DrawingTest, ShadersObeyTheirProperties) {

@@ -16,6 +16,9 @@ Gpu* currentGpu = nullptr;
 constexpr size_t commandsSearched = 48;
 constexpr float huge = std::numeric_limits<float>::max();
 constexpr float snapMargin = 1.0f / 16;  // In pixels.
+// A software renderer starts on the pixels only once flushed, and setting up a mesh this large
+// keeps the main thread for long: the pixels beneath it are handed over first.
+constexpr size_t indicesWorthAFlush = 4096;
 const Material plain;
 
 bool Overlap(Vec4 a, Vec4 b) {
@@ -31,9 +34,9 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-void DeclareAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+void DeclareAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, stride,
                           BufferOffset(offset));
 }
 
@@ -65,10 +68,12 @@ Gpu::Gpu() {
     glGenBuffers(2, buffers_.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DeclareAttribute(3, 1, GL_FLOAT, offsetof(Vertex, extra));
+    constexpr GLsizei stride = sizeof(TiledVertex);
+    DeclareAttribute(0, 3, GL_FLOAT, stride, offsetof(TiledVertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, stride, offsetof(TiledVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(TiledVertex, color));
+    DeclareAttribute(3, 1, GL_FLOAT, stride, offsetof(TiledVertex, extra));
+    DeclareAttribute(4, 2, GL_FLOAT, stride, offsetof(TiledVertex, shapeUv));
     glDisable(GL_DITHER);
 }
 
@@ -183,6 +188,7 @@ void Gpu::Submit() {
     size_t firstIndex = 0;
     for (size_t i = 0; i < commandCount_; ++i) {
         const Command& command = commands_[i];
+        if (i > 0 && command.indices.size() >= indicesWorthAFlush) glFlush();
         scissor(command.clip);
         Execute(command, firstIndex);
         firstIndex += command.indices.size();
@@ -260,7 +266,11 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     }
 
     const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+    for (const Vertex& vertex : vertices) {
+        vertices_.push_back(
+            {vertex.position, vertex.uv * scale + offset, vertex.color, vertex.extra, vertex.uv});
+    }
     const auto join = [&](Command& command) {
         for (const uint32_t index : indices) command.indices.push_back(first + index);
         command.box = {glm::min(Vec2(command.box), Vec2(box)),
@@ -270,12 +280,25 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
         return command.program == program && command.texture == texture &&
                command.opaque == opaque && command.clip == clip_ &&
                command.viewProjection == viewProjection && command.atmosphere == atmosphere &&
-               command.material == material;
+               command.material.EqualButMainTiling(material);
     };
-    for (size_t i = commandCount_;
-         i-- > commandCount_ - std::min(commandCount_, commandsSearched);) {
-        if (sharesState(commands_[i])) return join(commands_[i]);
-        if (Overlap(commands_[i].box, box)) break;
+    // The draw may move back past those that it does not touch, and an earlier one of its state
+    // forward past those that do not touch that one, to the last that the draw touches.
+    const size_t searched = commandCount_ - std::min(commandCount_, commandsSearched);
+    std::optional<size_t> lastTouched;
+    for (size_t i = commandCount_; i-- > searched;) {
+        if (sharesState(commands_[i])) {
+            const size_t to = lastTouched.value_or(i);
+            const auto from = commands_.begin() + static_cast<std::ptrdiff_t>(i);
+            const auto end = commands_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
+            if (std::none_of(from + 1, end, [&](const Command& between) {
+                    return Overlap(between.box, from->box);
+                })) {
+                std::rotate(from, from + 1, end);
+                return join(commands_[to]);
+            }
+        }
+        if (!lastTouched && Overlap(commands_[i].box, box)) lastTouched = i;
     }
 
     // Counted only once complete: replacing a material may free a texture, which draws what waits.
@@ -317,7 +340,6 @@ void Gpu::SetUniforms(const Command& command) {
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &command.viewProjection[0].x);
     glUniform4f(program.tint, tint.r, tint.g, tint.b,
                 std::clamp(tint.a * material.GetFloat("_Alpha"), 0.0f, 1.0f));
-    SetTiling(program.mainTexTiling, material, "_MainTex");
     if (program.lightPlaces >= 0) {
         glUniform4fv(program.lightPlaces, atmosphere.lightCount, &atmosphere.lightPlaces[0].x);
         glUniform4fv(program.lightColors, atmosphere.lightCount, &atmosphere.lightColors[0].x);

@@ -39,9 +39,11 @@ struct Atmosphere {
 /// The renderer's back end, on OpenGL ES 3. It lives no longer than its context.
 ///
 /// Draws wait until the surface changes or `Submit`. Meanwhile a draw joins an earlier one of the
-/// same state when none in between touches its pixels, and a draw that covers the surface with
-/// opaque pixels drops what waits beneath it: on a software renderer each draw call costs the
-/// main thread far more than its pixels do.
+/// same state when each draw in between touches the pixels of at most one of the two, in an order
+/// that lets them trade places; and a draw that covers the surface with opaque pixels drops what
+/// waits beneath it: on a software renderer each draw call costs the main thread far more than its
+/// pixels do. The main texture's scale and offset travel with the vertices, so threads of one look
+/// join although each tiles its texture by its own length.
 class Gpu {
 public:
     Gpu();
@@ -76,6 +78,15 @@ public:
               const Texture* texture, const Material& material, bool solid);
 
 private:
+    /// As the shaders take it: `uv` has the main texture's scale and offset, `shapeUv` has not.
+    struct TiledVertex {
+        Vec3 position;
+        Vec2 uv;
+        Pixel color;
+        float extra;
+        Vec2 shapeUv;
+    };
+
     struct Command {
         const Program* program = nullptr;
         const Texture* texture = nullptr;
@@ -105,7 +116,7 @@ private:
     std::optional<Color> pendingClear_;
     std::vector<Command> commands_;  // Slots are kept, so that a steady frame allocates nothing.
     size_t commandCount_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<TiledVertex> vertices_;
     std::vector<uint32_t> indices_;
     unsigned vertexArray_ = 0;
     std::array<unsigned, 2> buffers_{};  // Vertices and indices.

@@ -90,7 +90,6 @@ Program Build(std::string_view shader, int lightCount, bool fog) {
     const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
     return {name,
             find("uViewProjection"),
-            find("uMainTexTiling"),
             find("uTint"),
             find("uLightPlaces"),
             find("uLightColors"),

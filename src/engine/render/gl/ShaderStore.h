@@ -20,7 +20,7 @@ struct Program {
     };
 
     unsigned name = 0;
-    int viewProjection = -1, mainTexTiling = -1, tint = -1;
+    int viewProjection = -1, tint = -1;
     int lightPlaces = -1, lightColors = -1, fogColor = -1, fogPlane = -1;
     std::vector<Property> properties;
 };
