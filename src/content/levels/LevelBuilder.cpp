@@ -38,7 +38,7 @@ Camera& AddCamera(Node& level) {
     Node& node = AddAt(level, "Camera", {0, 0, depth::camera});
     auto& camera = node.Add<Camera>();
     camera.backgroundColor = Color::FromHex(0xE5AC6E);  // Beyond the background's ends.
-    node.Add<WidthFit>();
+    node.Add<LayoutFit>();
 
     auto& switches = node.Add<SewingCamera>();
     switches.outliner = node.Add<OutlineLayer>();
@@ -50,9 +50,27 @@ Camera& AddCamera(Node& level) {
     return camera;
 }
 
+/// The picture, with its outermost columns drawn out on either side: a view that the banner makes
+/// wider than the picture still finds table there.
+std::shared_ptr<Mesh> BackgroundMesh() {
+    constexpr float fold = 1;  // The banner's zoom uncovers less than this on each side.
+    const Vec2 half = backgroundSize / 2.f;
+    const float xs[] = {-half.x - fold, -half.x, half.x, half.x + fold};
+    const float us[] = {0, 0, 1, 1};
+    auto mesh = std::make_shared<Mesh>();
+    for (int i = 0; i < 4; ++i) {
+        mesh->vertices.push_back({Vec3(xs[i], -half.y, 0), Vec2(us[i], 0)});
+        mesh->vertices.push_back({Vec3(xs[i], half.y, 0), Vec2(us[i], 1)});
+    }
+    for (uint32_t left = 0; left < 6; left += 2)
+        mesh->indices.insert(mesh->indices.end(),
+                             {left, left + 2, left + 3, left, left + 3, left + 1});
+    return mesh;
+}
+
 MeshRenderer& AddBackground(Node& level, const std::string& picture) {
     auto& background = AddAt(level, "Background", {0, 0, depth::background}).Add<MeshRenderer>();
-    background.mesh = Mesh::Quad(Rect::FromMinMax(-backgroundSize / 2.f, backgroundSize / 2.f));
+    background.mesh = BackgroundMesh();
     background.material = BackgroundMaterial("backgrounds/" + picture);
     return background;
 }

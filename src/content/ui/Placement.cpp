@@ -8,12 +8,6 @@
 namespace Brova::Content {
 namespace {
 
-bool IsBannerUp() {
-    if (!GameConfig::instance || GameConfig::instance->ignoreAds) return false;
-    const Ref<BrovaPalvoManager> ads = BrovaPalvoManager::instance();
-    return ads && ads->BannerActive() && ads->IsBannerShown();
-}
-
 class ScreenInsets : public Component {
 public:
     explicit ScreenInsets(bool avoidsBanner) : avoidsBanner_(avoidsBanner) {}
@@ -47,6 +41,12 @@ Node& AddLine(Parent parent, std::string name, Spot spot, float spacing) {
 }
 
 }  // namespace
+
+bool IsBannerUp() {
+    if (!GameConfig::instance || GameConfig::instance->ignoreAds) return false;
+    const Ref<BrovaPalvoManager> ads = BrovaPalvoManager::instance();
+    return ads && ads->BannerActive() && ads->IsBannerShown();
+}
 
 Node& Box(Parent parent, std::string name, Spot spot, Vec2 size) {
     return CreateRect(parent.node, std::move(name)).Place(spot.anchor, spot.offset, size).node();

@@ -63,6 +63,9 @@ Node& Column(Parent parent, Spot spot, float spacing = 16);
 Node& SafeArea(Parent screen);
 /// As `SafeArea`, and it also makes way for the banner while there is one.
 Node& FreeArea(Parent screen);
+/// Whether the banner is up, `bannerHeight` high on the bottom of the safe area. It may come and
+/// go at any frame.
+bool IsBannerUp();
 
 /// Lifts a part of a canvas out of the tree's drawing order, into one of the `layers`.
 void DrawOnLayer(Parent part, int layer);

@@ -24,7 +24,7 @@ bool Camera::Sees(const Node& other) const {
 }
 
 float Camera::DistanceTo(Vec3 point) const {
-    return glm::dot(point - node().position(), node().forward());
+    return glm::dot(point - Eye(), node().forward());
 }
 
 Vec2 Camera::pixelSize() const {
@@ -36,13 +36,16 @@ float Camera::aspect() const {
 }
 
 Mat4 Camera::viewProjection() const {
-    const Mat4 view =
-        glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -node().position());
+    const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(node().rotation())), -Eye());
     if (!orthographic) {
         return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip) * view;
     }
     const Vec2 half = HalfViewAt(0);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip) * view;
+}
+
+Vec3 Camera::Eye() const {
+    return node().position() + node().rotation() * Vec3(viewShift, 0);
 }
 
 Vec2 Camera::HalfViewAt(float distance) const {
@@ -53,11 +56,11 @@ Vec2 Camera::HalfViewAt(float distance) const {
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Vec2 across = (Vec2(point) / pixelSize() * 2.0f - 1.0f) * HalfViewAt(point.z);
-    return node().position() + node().rotation() * Vec3(across, point.z);
+    return Eye() + node().rotation() * Vec3(across, point.z);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 local = glm::inverse(node().rotation()) * (point - node().position());
+    const Vec3 local = glm::inverse(node().rotation()) * (point - Eye());
     const Vec2 half = HalfViewAt(local.z);
     const Vec2 across = half.y == 0 ? Vec2(0) : Vec2(local) / half;
     return {(across + 1.0f) / 2.0f * pixelSize(), local.z};
@@ -66,7 +69,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 Ray Camera::ScreenToRay(Vec2 point) const {
     const Vec3 origin = ScreenToWorld(Vec3(point, nearClip));
     if (orthographic) return {origin, node().forward()};
-    return {origin, Normalized(ScreenToWorld(Vec3(point, 1)) - node().position())};
+    return {origin, Normalized(ScreenToWorld(Vec3(point, 1)) - Eye())};
 }
 
 void Camera::Render() {

@@ -27,6 +27,9 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     std::shared_ptr<RenderTarget> target;  // Null for the screen.
     bool isMain = true;                    // Whether `main()` may choose it.
+    /// Slides the view along the camera's right and up, in world units, and leaves the node where
+    /// it is, so that a framing survives whatever moves the node.
+    Vec2 viewShift{0, 0};
 
     Event<> beforeRender;
     Event<> afterRender;
@@ -59,6 +62,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Where the view is seen from: the node's position, slid by `viewShift`.
+    Vec3 Eye() const;
     /// Half of the view's width and height at a distance.
     Vec2 HalfViewAt(float distance) const;
 };

@@ -34,15 +34,23 @@ void SewingNeedle1::OnFirstFrame() {
     UpdatePosition();
 }
 
+float SewingNeedle1::ViewSize() const {
+    // A chain level's zoom leaves the drag as it is in the whole view.
+    const auto* chain = camera->node().Find<ChainCamera>();
+    return chain ? chain->startOrthoSize : camera->orthographicSize;
+}
+
 void SewingNeedle1::MeasureScreen() {
     screenSize_ = Screen::size();
-    minMax_ = Vec2(camera->aspect(), 1) * camera->orthographicSize;
+    viewSize_ = ViewSize();
+    minMax_ = Vec2(camera->aspect(), 1) * viewSize_;
     unitSize_ = 2.f * minMax_ / camera->pixelSize();
     RestartDrag();
 }
 
 void SewingNeedle1::OnFrame() {
-    if (screenSize_ != Screen::size()) MeasureScreen();
+    // The banner may change the view's size while the level is shown.
+    if (screenSize_ != Screen::size() || viewSize_ != ViewSize()) MeasureScreen();
     if (canDrag) FollowPointer();
     UpdateModel();
 }

@@ -38,6 +38,8 @@ protected:
     void UpdatePosition() override;
 
 private:
+    /// Half the height of the view that a drag is measured against.
+    float ViewSize() const;
     void MeasureScreen();
     void FollowPointer();
     void BeginDrag();
@@ -46,6 +48,7 @@ private:
     void TurnAlongThread();
 
     Vec2 screenSize_{0};
+    float viewSize_ = 0;
     Vec2 unitSize_{0};  ///< World units to a pixel.
     Vec2 minMax_{0};    ///< Half of what the camera sees.
     std::vector<Vec3> headsScales_;

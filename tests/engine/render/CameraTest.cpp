@@ -20,6 +20,7 @@ TEST_F(CameraTest, ScreenPointsRaysAndThePictureAgree) {
     PutSquare(point, 1, Color::red);
     camera->node().setEuler({5, 10, 30});
     camera->orthographicSize = 8;
+    camera->viewShift = {1.5f, -1};
     for (const bool orthographic : {true, false}) {
         camera->orthographic = orthographic;
         const Vec3 screen = camera->WorldToScreen(point);
@@ -28,6 +29,14 @@ TEST_F(CameraTest, ScreenPointsRaysAndThePictureAgree) {
         const Ray ray = camera->ScreenToRay(screen);
         EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
     }
+}
+
+TEST_F(CameraTest, AShiftSlidesTheViewAcrossAndLeavesTheNode) {
+    PutSquare({0, 0, 0}, 2, Color::red);
+    camera->viewShift = {3, -2};
+    EXPECT_THAT(At(-3, 2), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(0, 0), IsRgb(0, 0, 0));
+    EXPECT_EQ(camera->node().position(), Vec3(0, 0, -10));
 }
 
 TEST_F(CameraTest, PaintsBySortingOrderThenDepthThenCreation) {

@@ -5,8 +5,10 @@
 
 namespace Brova::Content {
 
-/// Keeps the camera on its node as wide as the layout, however tall the screen is.
-class WidthFit : public Component {
+/// Keeps the layout's 1080 x 1920 in view above the banner, centred there: the camera on its node
+/// is as wide as the layout however tall the screen is, and wider where the banner leaves too
+/// little height.
+class LayoutFit : public Component {
 protected:
     void OnCreate() override { Fit(); }
     void OnFrame() override { Fit(); }
