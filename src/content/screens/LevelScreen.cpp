@@ -33,17 +33,24 @@ void AddBonusBorders(Node& screen) {
     frame.node().Add<BonusBorders>();
 }
 
+// The finger sweeps a figure of eight at the left of the pill, and its hand hangs down to the right
+// of the fingertip, so the words stand to the right of the whole sweep.
+constexpr Vec2 dragHintSize{540, 108};
+constexpr Vec2 loopMiddle{-186, 8};
+constexpr Vec2 loopHalfSize{60, 22};
+constexpr Vec2 handSize{106, 115};
+
 Vec2 FigureOfEight(float share) {
     const float angle = 2 * pi * share;
-    return Vec2(-140, 8) + Vec2(60 * std::sin(angle), 22 * std::sin(2 * angle));
+    return loopMiddle + loopHalfSize * Vec2(std::sin(angle), std::sin(2 * angle));
 }
 
 void AddDragHint(Node& screen) {
-    Image& tag = Pill(FreeArea(screen), Bottom(312), {500, 108}, palette::dusk.WithAlpha(0.62f));
+    Image& tag = Pill(FreeArea(screen), Bottom(312), dragHintSize, palette::dusk.WithAlpha(0.62f));
     Node& node = tag.node();
     node.name = "DragHint";
     auto& hint = node.Add<SimpleTutorial>();
-    Label& words = Caption(node, "Drag to sew", Center(84, 2), 46, 280);
+    Label& words = Caption(node, "Drag to sew", Center(110, 2), 46, 280);
     words.color = Color::white;
     hint._graphics = {tag, words};
 
@@ -58,7 +65,7 @@ void AddDragHint(Node& screen) {
     Node& fingertip = Box(node, "Fingertip");
     Loop(fingertip, 3,
          [](Node& tip, float share) { RectOf(tip).setAnchoredPosition(FigureOfEight(share)); });
-    Image& hand = Picture(fingertip, "hands/plain", {}, {106, 115});
+    Image& hand = Picture(fingertip, "hands/plain", {}, handSize);
     hand.rectTransform().setPivot(hand.sprite->pivot);
     FollowHandSkin(hand);
     hint._graphics.emplace_back(hand);

@@ -3,10 +3,13 @@
 #include "content/screens/Shortcuts.h"
 #include "content/ui/Pieces.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/loading/LoadingWidgets.h"
 #include "game/widgets/ButtonHelpers.h"
 #include "game/widgets/SimpleTutorial.h"
 #include "game/windows/BrovaBonusInterruptionWindow.h"
+#include "support/ScreenShape.h"
+#include "support/game/SkinsDriver.h"
 
 namespace Testing {
 namespace {
@@ -78,6 +81,25 @@ TEST(SimpleTutorial, StaysAwayWhileTheBonusInterruptionIsUp) {
     window.Close();
     game.Wait(1.1f);
     EXPECT_EQ(hand.color.a, 1);
+}
+
+TEST(SimpleTutorial, EveryHandSweepsBesideTheWords) {
+    SkinsDriver game;
+    game.JumpToLevel(2);
+    for (const SkinConfig& skin : game.KindOf("hand/plain").viewConfigs()) {
+        SCOPED_TRACE(skin->name);
+        game.Grant(skin->name);
+        game.WaitForMenu();
+        const SimpleTutorial& hint = *SimpleTutorial::instance;
+        const Label& words = *hint._graphics.at(1)->node().Find<Label>();
+        const Rect box = OnScreen(words);
+        const float left = box.center().x -
+                           words.preferredWidth() / 2 * box.width / words.rectTransform().size().x;
+        for (int moment = 0; moment < 12; ++moment) {
+            game.Wait(0.25f);
+            EXPECT_LT(OnScreen(*hint._graphics.back()).max().x, left);
+        }
+    }
 }
 
 }  // namespace
