@@ -45,6 +45,18 @@ Vec2 FigureOfEight(float share) {
     return loopMiddle + loopHalfSize * Vec2(std::sin(angle), std::sin(2 * angle));
 }
 
+/// From just above the Play button up to below the level's name, and across the screen once above
+/// the entries in the bottom corners.
+std::vector<Vec2> DragHintPlaces() {
+    std::vector<Vec2> places;
+    for (float up = 312; up < 3000; up += 24) {
+        for (const float x : {0, -62, 62, -125, 125, -188, 188, -250, 250}) {
+            if (x == 0 || x == -62 || up >= 400) places.emplace_back(x, up);
+        }
+    }
+    return places;
+}
+
 void AddDragHint(Node& screen) {
     Image& tag = Pill(FreeArea(screen), Bottom(312), dragHintSize, palette::dusk.WithAlpha(0.62f));
     Node& node = tag.node();
@@ -69,6 +81,11 @@ void AddDragHint(Node& screen) {
     hand.rectTransform().setPivot(hand.sprite->pivot);
     FollowHandSkin(hand);
     hint._graphics.emplace_back(hand);
+
+    const Vec2 handLow = loopMiddle - loopHalfSize - hand.rectTransform().pivot() * handSize;
+    hint.reach = Rect::FromMinMax(glm::min(-dragHintSize / 2.f, handLow), dragHintSize / 2.f);
+    hint.places = DragHintPlaces();
+    hint.ceiling = topBarLine + 250;  // Below the menu's hint text, and the level's name.
 }
 
 void AddLevelNameId(Node& area) {
