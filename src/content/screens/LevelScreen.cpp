@@ -33,17 +33,36 @@ void AddBonusBorders(Node& screen) {
     frame.node().Add<BonusBorders>();
 }
 
+// The finger sweeps a figure of eight at the left of the pill, and its hand hangs down to the right
+// of the fingertip, so the words stand to the right of the whole sweep.
+constexpr Vec2 dragHintSize{540, 108};
+constexpr Vec2 loopMiddle{-186, 8};
+constexpr Vec2 loopHalfSize{60, 22};
+constexpr Vec2 handSize{106, 115};
+
 Vec2 FigureOfEight(float share) {
     const float angle = 2 * pi * share;
-    return Vec2(-140, 8) + Vec2(60 * std::sin(angle), 22 * std::sin(2 * angle));
+    return loopMiddle + loopHalfSize * Vec2(std::sin(angle), std::sin(2 * angle));
+}
+
+/// From just above the Play button up to below the level's name, and across the screen once above
+/// the entries in the bottom corners.
+std::vector<Vec2> DragHintPlaces() {
+    std::vector<Vec2> places;
+    for (float up = 312; up < 3000; up += 24) {
+        for (const float x : {0, -62, 62, -125, 125, -188, 188, -250, 250}) {
+            if (x == 0 || x == -62 || up >= 400) places.emplace_back(x, up);
+        }
+    }
+    return places;
 }
 
 void AddDragHint(Node& screen) {
-    Image& tag = Pill(FreeArea(screen), Bottom(312), {500, 108}, palette::dusk.WithAlpha(0.62f));
+    Image& tag = Pill(FreeArea(screen), Bottom(312), dragHintSize, palette::dusk.WithAlpha(0.62f));
     Node& node = tag.node();
     node.name = "DragHint";
     auto& hint = node.Add<SimpleTutorial>();
-    Label& words = Caption(node, "Drag to sew", Center(84, 2), 46, 280);
+    Label& words = Caption(node, "Drag to sew", Center(110, 2), 46, 280);
     words.color = Color::white;
     hint._graphics = {tag, words};
 
@@ -58,10 +77,15 @@ void AddDragHint(Node& screen) {
     Node& fingertip = Box(node, "Fingertip");
     Loop(fingertip, 3,
          [](Node& tip, float share) { RectOf(tip).setAnchoredPosition(FigureOfEight(share)); });
-    Image& hand = Picture(fingertip, "hands/plain", {}, {106, 115});
+    Image& hand = Picture(fingertip, "hands/plain", {}, handSize);
     hand.rectTransform().setPivot(hand.sprite->pivot);
     FollowHandSkin(hand);
     hint._graphics.emplace_back(hand);
+
+    const Vec2 handLow = loopMiddle - loopHalfSize - hand.rectTransform().pivot() * handSize;
+    hint.reach = Rect::FromMinMax(glm::min(-dragHintSize / 2.f, handLow), dragHintSize / 2.f);
+    hint.places = DragHintPlaces();
+    hint.ceiling = topBarLine + 250;  // Below the menu's hint text, and the level's name.
 }
 
 void AddLevelNameId(Node& area) {
