@@ -23,6 +23,9 @@ FrameRenderer* currentRenderer = nullptr;
 struct FrameRenderer::Passes {
     void DrawScreen(const Surface& surface);
     void DrawLayers(const Surface& surface);
+    /// Before the screen is bound: its clear then waits for its own pass, and a software renderer
+    /// does not finish a pass for it alone.
+    void DrawTargets();
     void DrawCameras(const Surface& screen);
     void DrawOverlays(Vec2 size);
     void DrawDebugLines(const Camera& camera, Vec2 size);
@@ -68,7 +71,7 @@ void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
     gpu.textures().EndFrame();
 }
 
-void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
+void FrameRenderer::Passes::DrawTargets() {
     // Targets come first, as the screen may show them.
     const auto rank = [](const Ref<Camera>& camera) {
         return std::pair(!camera->target, camera->depth);
@@ -78,8 +81,13 @@ void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
         cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
     }
     for (const Ref<Camera>& camera : cameras) {
-        if (camera)
-            cameraPass.Draw(*camera, camera->target ? gpu.SurfaceOf(*camera->target) : screen);
+        if (camera && camera->target) cameraPass.Draw(*camera, gpu.SurfaceOf(*camera->target));
+    }
+}
+
+void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && !camera->target) cameraPass.Draw(*camera, screen);
     }
 }
 
@@ -130,6 +138,7 @@ FrameRenderer* FrameRenderer::current() {
 
 void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHeight) {
     const Viewport window{0, 0, windowWidth, windowHeight};
+    passes_->DrawTargets();
     passes_->gpu.Bind({0, window});
     passes_->gpu.Clear(Color::black);
     if (viewport.width > 0 && viewport.height > 0)
@@ -140,6 +149,7 @@ void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHe
 Bitmap FrameRenderer::Capture(int width, int height) {
     const RenderTarget target(width, height);
     const Surface surface = passes_->gpu.SurfaceOf(target);
+    passes_->DrawTargets();
     passes_->gpu.Bind(surface);
     passes_->gpu.Clear(Color::black);
     passes_->DrawScreen(surface);
