@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <stb/stb_image.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/LineRenderer.h"
@@ -91,6 +92,32 @@ TEST_F(DrawingTest, ClipsNestAndEndWithAnOverlayThatThrows) {
     EXPECT_THAT(picture.at(150, 150), IsRgb(0, 255, 0));
     EXPECT_THAT(picture.at(200, 150), IsRgb(0, 0, 0));
     EXPECT_THAT(picture.at(10, 10), IsRgb(0, 0, 255));
+}
+
+TEST_F(DrawingTest, RenderersDrawnInAViewAreMovedScaledAndTintedTillItEnds) {
+    auto& square = PutSquare({}, 2, Color::white);
+    auto& line = Put<LineRenderer>({});
+    line.points = {{-1, 0, 0}, {1, 0, 0}};
+    line.widthCurve = Curve::Constant(0.2f);
+    square.stage = line.stage = RenderStage::Manual;
+    AddOverlay(*camera, 0, [&](Batcher& batcher) {
+        batcher.SetTransform(glm::translate(Mat4(1), Vec3(100, 100, 0)));
+        {
+            const Batcher::View view(batcher, glm::scale(Mat4(1), Vec3(10)), Color::red);
+            square.Draw(batcher);
+            const Mat4 aside = glm::scale(glm::translate(Mat4(1), Vec3(10, 5, 0)), Vec3(5));
+            const Batcher::View inner(batcher, aside, Color::white.WithAlpha(0.5f));
+            line.Draw(batcher);
+        }
+        batcher.DrawRect({0, -50, 10, 10}, Color::blue);
+    });
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.at(91, 109), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(88, 100), IsRgb(0, 0, 0));
+    // 50 pixels to a unit, and its edge as sharp as ever.
+    EXPECT_THAT(picture.at(152, 153), IsRgb(128, 0, 0));
+    EXPECT_THAT(picture.at(200, 158), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture.at(105, 55), IsRgb(0, 0, 255));
 }
 
 TEST_F(DrawingTest, LinesHaveRoundEndsAndJoinsAndFollowTheirWidths) {
