@@ -236,6 +236,21 @@ TEST_F(DrawingTest, BakedSpritesAreSharedWhileHeldAndStandUprightOnAnyScreen) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(DrawingTest, ATargetDrawnAsTheScreenGrowsGetsThePicturesDetailBack) {
+    Put<SpriteRenderer>({}).sprite = LoadSprite("ui/backgrounds/workshop");
+    const Bitmap file = *Bitmap::DecodeWebp(*Resources::Read("ui/backgrounds/workshop.webp"));
+    Capture();  // At this size the picture is kept halved.
+    const auto target = std::make_shared<RenderTarget>(1920, 1920);
+    camera->target = target;
+    game.renderer().Capture(1920, 1920);
+    const Bitmap large = target->ReadPixels();
+    for (int y = 0; y < 1920; y += 7) {
+        const Pixel expected = file.at(100, y + (file.height() - 1920) / 2);
+        ASSERT_THAT(large.at(100 + (1920 - file.width()) / 2, y),
+                    IsRgb(expected.r, expected.g, expected.b));
+    }
+}
+
 TEST_F(DrawingTest, MissingPicturesAreReportedAndDrawNothing) {
     EXPECT_EQ(TryLoadSprite("ui/nowhere"), nullptr);
     EXPECT_EQ(LoadSprite("ui/nowhere"), nullptr);
