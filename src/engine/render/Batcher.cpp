@@ -64,6 +64,8 @@ void Batcher::Begin(const Mat4& viewProjection, Vec2 size) {
     size_ = size;
     clips_.assign(1, Vec4(0, 0, size));
     drawn_ = emptyBox;
+    view_ = Mat4(1);
+    tint_ = Color::white;
     SetTransform(Mat4(1));
 }
 
@@ -77,7 +79,24 @@ Vec4 Batcher::End() {
 
 void Batcher::SetTransform(const Mat4& transform) {
     transform_ = transform;
-    toClip_ = viewProjection_ * transform;
+    toWorld_ = view_ * transform;
+    toClip_ = viewProjection_ * toWorld_;
+}
+
+Batcher::View::View(Batcher& batcher, const Mat4& toCurrent, const Color& tint)
+    : batcher_(batcher),
+      view_(batcher.view_),
+      transform_(batcher.transform_),
+      tint_(batcher.tint_) {
+    batcher.view_ = batcher.toWorld_ * toCurrent;
+    batcher.tint_ = tint_ * tint;
+    batcher.SetTransform(Mat4(1));
+}
+
+Batcher::View::~View() {
+    batcher_.view_ = view_;
+    batcher_.tint_ = tint_;
+    batcher_.SetTransform(transform_);
 }
 
 void Batcher::PushClip(const Rect& rect) {
@@ -121,8 +140,10 @@ void Batcher::DrawTriangles(std::span<const Vertex> vertices, std::span<const ui
     const Material& look = material ? *material : plain;
     Use(texture ? texture : look.mainTexture().get(), look, false);
     const auto first = static_cast<uint32_t>(vertices_.size());
+    const bool tinted = tint_ != Color::white;
     for (Vertex vertex : vertices) {
-        vertex.position = Vec3(transform_ * Vec4(vertex.position, 1));
+        vertex.position = Vec3(toWorld_ * Vec4(vertex.position, 1));
+        if (tinted) vertex.color = Pixel::From(vertex.color.ToColor() * tint_);
         vertices_.push_back(vertex);
     }
     for (const uint32_t index : indices) indices_.push_back(first + index);
@@ -136,7 +157,7 @@ void Batcher::DrawQuad(std::span<const Vertex, 4> corners, const Texture* textur
 
 void Batcher::DrawRect(const Rect& rect, const Color& color, const Texture* texture, const Rect& uv,
                        const Material* material) {
-    const Pixel ink = Pixel::From(color);
+    const Pixel ink = Pixel::From(color * tint_);
     const Vec4 box = BoxOf(rect);
     const Vec4 pixels = Overlap(ScreenBox(box), clips_.back());
     if (ink.a == 0 || Area(pixels) == 0 || rect.width == 0 || rect.height == 0) return;
@@ -208,7 +229,7 @@ void Batcher::DrawSliced(const Rect& rect, const Color& color, const Sprite& spr
 void Batcher::AddRect(Vec4 box, Vec4 uv, Pixel color) {
     const auto first = static_cast<uint32_t>(vertices_.size());
     for (const auto& [x, y] : {std::pair{0, 1}, {2, 1}, {2, 3}, {0, 3}}) {
-        vertices_.push_back({Vec3(transform_ * Vec4(box[x], box[y], 0, 1)), {uv[x], uv[y]}, color});
+        vertices_.push_back({Vec3(toWorld_ * Vec4(box[x], box[y], 0, 1)), {uv[x], uv[y]}, color});
     }
     for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + corner);
 }

@@ -30,14 +30,33 @@ public:
     explicit Batcher(Gpu& gpu) : gpu_(gpu) {}
 
     /// From the coordinates of the following shapes to the world; in an overlay, to screen pixels.
+    /// Under a view, to the view's world instead.
     void SetTransform(const Mat4& transform);
     const Mat4& transform() const { return transform_; }
+
+    /// While it lasts, what is drawn is seen from elsewhere: the world that renderers draw in lies
+    /// at `toCurrent` in the coordinates of the transform that was set when it began, and every
+    /// colour is multiplied by `tint`. So a renderer's own `Draw` can paint it into a part of
+    /// another picture, such as a rectangle of a canvas. Views nest; at its end the transform is
+    /// as it was at its start.
+    class View {
+    public:
+        View(Batcher& batcher, const Mat4& toCurrent, const Color& tint = Color::white);
+        View(const View&) = delete;
+        View& operator=(const View&) = delete;
+        ~View();
+
+    private:
+        Batcher& batcher_;
+        Mat4 view_, transform_;
+        Color tint_;
+    };
 
     /// Limits drawing to the screen box around a rectangle under the current transform. Clips nest.
     void PushClip(const Rect& rect);
     void PopClip();
 
-    /// How long a pixel of the picture is at a point, under the current transform.
+    /// How long a pixel of the picture is at a point, under the current transform and view.
     float PixelSize(Vec3 point) const;
 
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -69,6 +88,9 @@ private:
 
     Gpu& gpu_;
     Mat4 transform_{1};
+    Mat4 view_{1};     // From the view's world to the real one.
+    Mat4 toWorld_{1};  // The view after the transform.
+    Color tint_ = Color::white;
     Mat4 viewProjection_{1};
     Mat4 toClip_{1};
     Vec2 size_{1, 1};

@@ -21,8 +21,12 @@ FrameRenderer* currentRenderer = nullptr;
 }  // namespace
 
 struct FrameRenderer::Passes {
-    void DrawScreen(const Surface& surface);
+    /// Clears `window`, and draws the picture into `screen`, which lies in it.
+    void DrawFrame(const Surface& window, const Surface& screen);
     void DrawLayers(const Surface& surface);
+    /// Before the window is bound: its clear then waits for the screen's pass, and a software
+    /// renderer does not finish a pass for the clear alone.
+    void DrawTargets();
     void DrawCameras(const Surface& screen);
     void DrawOverlays(Vec2 size);
     void DrawDebugLines(const Camera& camera, Vec2 size);
@@ -35,28 +39,37 @@ struct FrameRenderer::Passes {
     std::vector<Ref<Camera>> cameras;
 };
 
-void FrameRenderer::Passes::DrawScreen(const Surface& surface) {
+void FrameRenderer::Passes::DrawFrame(const Surface& window, const Surface& screen) {
     const float scale = std::clamp(RenderSettings::current().renderScale, 0.05f, 2.0f);
     const int samples = RenderSettings::current().antialiasing;
-    if (scale == 1 && samples < 2) return DrawLayers(surface);
-
-    const RenderTarget& picture = scaled.Sized(surface.size() * scale);
-    const Surface plain = gpu.SurfaceOf(picture);
+    const RenderTarget* picture =
+        scale == 1 && samples < 2 ? nullptr : &scaled.Sized(screen.size() * scale);
+    const Surface plain = picture ? gpu.SurfaceOf(*picture) : screen;
     const Surface work =
-        samples < 2 ? plain : gpu.Multisampled(picture.width(), picture.height(), samples);
-    gpu.Bind(work);
-    gpu.Clear(Color::black);
-    DrawLayers(work);
-    if (samples >= 2) gpu.Copy(work, plain);
+        samples < 2 ? plain : gpu.Multisampled(plain.area.width, plain.area.height, samples);
 
-    Material copy;
-    copy.blend = BlendMode::Opaque;
-    gpu.Bind(surface);
-    cameraPass.Fill(copy, &picture, surface.size());
+    // The targets' textures too are kept at the size that this picture wants.
+    gpu.textures().BeginFrame(work.area.width);
+    DrawTargets();
+    gpu.Bind(window);
+    gpu.Clear(Color::black);
+    if (picture) {
+        gpu.Bind(work);
+        gpu.Clear(Color::black);
+    }
+    DrawLayers(work);
+    if (picture) {
+        if (samples >= 2) gpu.Copy(work, plain);
+        Material copy;
+        copy.blend = BlendMode::Opaque;
+        gpu.Bind(screen);
+        cameraPass.Fill(copy, picture, screen.size());
+    }
+    gpu.Submit();
+    gpu.textures().EndFrame();
 }
 
 void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
-    gpu.textures().BeginFrame(surface.area.width);
     DrawCameras(surface);
     gpu.Bind(surface);
     DrawOverlays(surface.size());
@@ -64,11 +77,9 @@ void FrameRenderer::Passes::DrawLayers(const Surface& surface) {
         cameraPass.DrawStage(*camera, RenderStage::OverUi, surface.size());
         DrawDebugLines(*camera, surface.size());
     }
-    gpu.Submit();
-    gpu.textures().EndFrame();
 }
 
-void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
+void FrameRenderer::Passes::DrawTargets() {
     // Targets come first, as the screen may show them.
     const auto rank = [](const Ref<Camera>& camera) {
         return std::pair(!camera->target, camera->depth);
@@ -78,8 +89,13 @@ void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
         cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
     }
     for (const Ref<Camera>& camera : cameras) {
-        if (camera)
-            cameraPass.Draw(*camera, camera->target ? gpu.SurfaceOf(*camera->target) : screen);
+        if (camera && camera->target) cameraPass.Draw(*camera, gpu.SurfaceOf(*camera->target));
+    }
+}
+
+void FrameRenderer::Passes::DrawCameras(const Surface& screen) {
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && !camera->target) cameraPass.Draw(*camera, screen);
     }
 }
 
@@ -130,19 +146,17 @@ FrameRenderer* FrameRenderer::current() {
 
 void FrameRenderer::Draw(const Viewport& viewport, int windowWidth, int windowHeight) {
     const Viewport window{0, 0, windowWidth, windowHeight};
+    if (viewport.width > 0 && viewport.height > 0)
+        return passes_->DrawFrame({0, window}, {0, viewport, viewport == window});
     passes_->gpu.Bind({0, window});
     passes_->gpu.Clear(Color::black);
-    if (viewport.width > 0 && viewport.height > 0)
-        passes_->DrawScreen({0, viewport, viewport == window});
     passes_->gpu.Submit();
 }
 
 Bitmap FrameRenderer::Capture(int width, int height) {
     const RenderTarget target(width, height);
     const Surface surface = passes_->gpu.SurfaceOf(target);
-    passes_->gpu.Bind(surface);
-    passes_->gpu.Clear(Color::black);
-    passes_->DrawScreen(surface);
+    passes_->DrawFrame(surface, surface);
     Bitmap picture = passes_->gpu.Read(surface);
     for (Pixel& pixel : picture.pixels()) pixel.a = 255;
     return picture;

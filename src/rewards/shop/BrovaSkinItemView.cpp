@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rewards/shop/LineIconRenderer.h"
+#include "rewards/shop/LinePreviewGraphic.h"
 #include "rewards/shop/LineSkinIconMaker.h"
 #include "rewards/skins/BrovaSkinController.h"
 #include "toolkit/numbers/NumberTexts.h"
@@ -90,7 +91,14 @@ void BrovaLineItemView::Init(SkinConfig config) {
     const auto& thread = dynamic_cast<const BrovaLineSkinViewConfig&>(*config);
     if (!thread.iconRenderer) return;
     _image->sprite = nullptr;
-    _image->texture = LineSkinIconMaker::instance->InitLineIcon(*thread.iconRenderer);
+    LineIconRenderer& rig = LineSkinIconMaker::instance->InitLineIcon(*thread.iconRenderer);
+    _image->texture = rig.texture;
+    if (rig.texture) return;
+    _image->setEnabled(false);
+    auto& preview = _image->node().Add<LinePreviewGraphic>();
+    preview.color = _image->color;
+    preview.raycastTarget = _image->raycastTarget;
+    preview.Show(rig);
 }
 
 }  // namespace Brova

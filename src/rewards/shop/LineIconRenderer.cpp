@@ -21,9 +21,10 @@ int TextureSize() {
 }  // namespace
 
 void LineIconRenderer::Prepare() {
-    if (texture) return;
+    if (lineRenderer) return;
     lineRenderer = node().Get<LineRenderer>();
     CalcLength();
+    if (moves()) return camera->setEnabled(false);
     texture =
         std::make_shared<RenderTarget>(TextureSize(), TextureSize(), TargetFormat::HalfFloats);
     camera->target = texture;

@@ -14,15 +14,19 @@ class RenderTarget;
 namespace Brova {
 
 /// A preview rig: a piece of thread on this node, and a camera that draws it into a texture.
+///
+/// A rig whose picture changes every frame has no texture: its cell draws it in place, as a pass
+/// into a texture each frame would cost more than the rest of the shop.
 class LineIconRenderer : public Component {
 public:
-    std::shared_ptr<RenderTarget> texture;
+    std::shared_ptr<RenderTarget> texture;  ///< Null for a rig that moves.
     Ref<Camera> camera;
     Ref<LineRenderer> lineRenderer;
     float length = 0;
 
     /// Measures the thread and makes the texture, once.
     void Prepare();
+    virtual bool moves() const { return false; }
 
 protected:
     virtual void CalcLength();
@@ -39,6 +43,8 @@ public:
     float offset = 0;
     float textureOffsetLength = 0;
 
+    bool moves() const override { return true; }
+
 protected:
     void UpdateMaterial() override;
 };
@@ -53,6 +59,8 @@ public:
     float offset = 0;
     float offset2 = 0;
     float textureOffsetLength = 0;
+
+    bool moves() const override { return true; }
 
 protected:
     void UpdateMaterial() override;

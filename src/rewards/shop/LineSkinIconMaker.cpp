@@ -9,13 +9,13 @@ void LineSkinIconMaker::OnCreate() {
     Hide();
 }
 
-std::shared_ptr<RenderTarget> LineSkinIconMaker::InitLineIcon(const LineIconRenderer& rigTemplate) {
+LineIconRenderer& LineSkinIconMaker::InitLineIcon(const LineIconRenderer& rigTemplate) {
     LineIconRenderer& rig = Instantiate(rigTemplate, &node());
     rig.node().setLocalPosition({spawnPos + Vec2(0, offset * float(icons.size())), 0});
     icons.emplace_back(rig);
     // Under a hidden maker the rig is not created yet.
     rig.Prepare();
-    return rig.texture;
+    return rig;
 }
 
 }  // namespace Brova

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "game/Prelude.h"
-
-namespace Engine {
-class RenderTarget;
-}
 
 namespace Brova {
 
@@ -24,8 +19,8 @@ public:
     float offset = 0;  ///< From one rig up to the next; more than a rig's camera sees.
     std::vector<Ref<LineIconRenderer>> icons;
 
-    /// Makes a new rig from the template, and gives what it draws into.
-    std::shared_ptr<RenderTarget> InitLineIcon(const LineIconRenderer& rigTemplate);
+    /// Makes a new rig from the template.
+    LineIconRenderer& InitLineIcon(const LineIconRenderer& rigTemplate);
     void Show() { node().SetActive(true); }
     void Hide() { node().SetActive(false); }
 

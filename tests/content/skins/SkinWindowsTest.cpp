@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -14,9 +16,11 @@
 #include "rewards/reveal/SkinOwnedWindows.h"
 #include "rewards/shop/BrovaSkinItemView.h"
 #include "rewards/shop/LineIconRenderer.h"
+#include "rewards/shop/LinePreviewGraphic.h"
 #include "rewards/shop/LineSkinIconMaker.h"
 #include "rewards/shop/StoreTab.h"
 #include "rewards/skins/BackgroundSkinSetter.h"
+#include "support/ScreenShape.h"
 #include "support/game/SkinsDriver.h"
 
 namespace Brova {
@@ -81,16 +85,63 @@ TEST(SkinShop, EveryPreviewIsDrawnInTheFirstFrameAndNoneOnceItIsClosed) {
     EXPECT_EQ(std::ssize(rigs), game.threads().SkinsCount());
     std::set<size_t> pictures;
     for (const auto& rig : rigs) {
+        if (rig->moves()) {
+            EXPECT_FALSE(rig->texture || rig->camera->isRunning()) << "it is drawn in its cell";
+            continue;
+        }
         const Bitmap picture = rig->texture->ReadPixels();
         const auto bytes = std::as_bytes(std::span(picture.pixels()));
         EXPECT_LT(std::ranges::count(bytes, std::byte(0)), std::ssize(bytes) * 19 / 20);
         pictures.insert(std::hash<std::string_view>()(
             {reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
     }
-    EXPECT_EQ(pictures.size(), rigs.size());
+    EXPECT_EQ(
+        pictures.size() + std::ranges::count_if(rigs, [](const auto& rig) { return rig->moves(); }),
+        rigs.size());
 
     game.Press("Close");
     for (const auto& rig : rigs) EXPECT_FALSE(rig->camera->isRunning());
+}
+
+TEST(SkinShop, AMovingPreviewIsDrawnInItsCellAndMoves) {
+    SkinsDriver game;
+    game.OpenShop();
+    const Vec2i size(270, 480);
+    game.Resize(size.x, size.y);
+    const auto previews = Scene::current().FindAll<LinePreviewGraphic>();
+    ASSERT_EQ(previews.size(), 2u) << "the rainbow and the laser";
+    for (const char* skin : {"thread/rainbow", "thread/laser"})
+        Cell(skin)._uniqueParent->SetActive(false);
+    game.Wait(1);  // Till the window stands still.
+
+    const auto pictures = [&] {
+        const Bitmap screen = game.renderer().Capture(size.x, size.y);
+        const float pixelsPerUnit = float(size.x) / Screen::size().x;
+        std::vector<std::vector<Pixel>> pieces;
+        for (const LinePreviewGraphic* preview : previews) {
+            const Rect box = Testing::OnScreen(*preview);
+            const Vec2i low(box.min() * pixelsPerUnit), high(box.max() * pixelsPerUnit);
+            auto& piece = pieces.emplace_back();
+            for (int y = low.y; y < high.y; ++y) {
+                for (int x = low.x; x < high.x; ++x) piece.push_back(screen.at(x, y));
+            }
+        }
+        return pieces;
+    };
+    const auto changed = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        return std::ranges::count_if(std::views::iota(size_t(0), a.size()),
+                                     [&](size_t p) { return a[p] != b[p]; });
+    };
+    const auto shown = pictures();
+    for (LinePreviewGraphic* preview : previews) preview->setEnabled(false);
+    const auto hidden = pictures();
+    for (LinePreviewGraphic* preview : previews) preview->setEnabled(true);
+    game.Wait(0.5f);
+    const auto later = pictures();
+    for (size_t i = 0; i < previews.size(); ++i) {
+        EXPECT_GT(changed(shown[i], hidden[i]), std::ssize(shown[i]) / 5) << "it draws a thread";
+        EXPECT_GT(changed(shown[i], later[i]), std::ssize(shown[i]) / 20) << "the thread moves";
+    }
 }
 
 TEST(SkinRewards, TheJackpotWindowLeadsBackToTheMenu) {

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <stb/stb_image.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <tuple>
 
@@ -116,6 +117,32 @@ TEST_F(DrawingTest, DrawsThatShareACallKeepTheirOrderWhereTheyOverlap) {
                                       {110, 225, true}}) {
         EXPECT_THAT(picture.at(x, y), isRed ? IsRgb(255, 0, 0) : IsRgb(0, 0, 255)) << x << ' ' << y;
     }
+}
+
+TEST_F(DrawingTest, RenderersDrawnInAViewAreMovedScaledAndTintedTillItEnds) {
+    auto& square = PutSquare({}, 2, Color::white);
+    auto& line = Put<LineRenderer>({});
+    line.points = {{-1, 0, 0}, {1, 0, 0}};
+    line.widthCurve = Curve::Constant(0.2f);
+    square.stage = line.stage = RenderStage::Manual;
+    AddOverlay(*camera, 0, [&](Batcher& batcher) {
+        batcher.SetTransform(glm::translate(Mat4(1), Vec3(100, 100, 0)));
+        {
+            const Batcher::View view(batcher, glm::scale(Mat4(1), Vec3(10)), Color::red);
+            square.Draw(batcher);
+            const Mat4 aside = glm::scale(glm::translate(Mat4(1), Vec3(10, 5, 0)), Vec3(5));
+            const Batcher::View inner(batcher, aside, Color::white.WithAlpha(0.5f));
+            line.Draw(batcher);
+        }
+        batcher.DrawRect({0, -50, 10, 10}, Color::blue);
+    });
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.at(91, 109), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(88, 100), IsRgb(0, 0, 0));
+    // 50 pixels to a unit, and its edge as sharp as ever.
+    EXPECT_THAT(picture.at(152, 153), IsRgb(128, 0, 0));
+    EXPECT_THAT(picture.at(200, 158), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture.at(105, 55), IsRgb(0, 0, 255));
 }
 
 TEST_F(DrawingTest, LinesHaveRoundEndsAndJoinsAndFollowTheirWidths) {
@@ -236,6 +263,21 @@ TEST_F(DrawingTest, BakedSpritesAreSharedWhileHeldAndStandUprightOnAnyScreen) {
 
     const std::weak_ptr<Texture> texture = LoadSprite("ui/icons/undo")->texture;
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(DrawingTest, ATargetDrawnAsTheScreenGrowsGetsThePicturesDetailBack) {
+    Put<SpriteRenderer>({}).sprite = LoadSprite("ui/backgrounds/workshop");
+    const Bitmap file = *Bitmap::DecodeWebp(*Resources::Read("ui/backgrounds/workshop.webp"));
+    Capture();  // At this size the picture is kept halved.
+    const auto target = std::make_shared<RenderTarget>(1920, 1920);
+    camera->target = target;
+    game.renderer().Capture(1920, 1920);
+    const Bitmap large = target->ReadPixels();
+    for (int y = 0; y < 1920; y += 7) {
+        const Pixel expected = file.at(100, y + (file.height() - 1920) / 2);
+        ASSERT_THAT(large.at(100 + (1920 - file.width()) / 2, y),
+                    IsRgb(expected.r, expected.g, expected.b));
+    }
 }
 
 TEST_F(DrawingTest, MissingPicturesAreReportedAndDrawNothing) {
