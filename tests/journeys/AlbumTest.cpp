@@ -10,6 +10,7 @@
 #include "content/screens/Shortcuts.h"
 #include "engine/assets/Templates.h"
 #include "engine/host/Screen.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -143,6 +144,29 @@ TEST_P(AlbumRoad, EveryWindow) {
     game.Press("Close");
     Share::ShareManager::Share("I mended a bear!", "Brova", [](bool) {});
     Look("18-share");
+}
+
+TEST_P(AlbumRoad, TheGiftOverAWideToy) {
+    // The fish fills its portrait from fin to fin, and the card must hide all of it.
+    game.JumpToLevel(9);
+    game.gifts().AddProgress(60);
+    game.PlayToWin();
+    game.Press("Just take");
+    // Drawn frame by frame, as on a screen, while the toy shrinks away and the card comes in.
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step();
+        game.renderer().Capture(108, 234);
+    }
+    Look("19-gift-coming", 0);
+    game.Await("the gift to fill", [&] { return bool(game.CanPress("Next")); });
+    Look("19-gift-nearly-full");
+    game.Press("Next");
+    game.WaitForMenu();
+    game.JumpToLevel(9);
+    game.gifts().AddProgress(100);
+    game.PlayToWin();
+    game.Press("Just take");
+    Look("19-gift-unlocked", 4);
 }
 
 struct BonusGame : GameDriver {

@@ -6,6 +6,7 @@ namespace Brova::Content {
 namespace {
 
 constexpr float pictureSize = 460;
+constexpr float frameRim = 24;      // Of the picture, under the top of its frame.
 constexpr float captionLine = 222;  // From the panel's top, as the next two.
 constexpr float stageLine = 560;
 constexpr float statusLine = 905;
@@ -14,13 +15,15 @@ Image& AddThumbnail(Parent parent) {
     return Picture(parent, "", {}, Vec2(pictureSize));
 }
 
-/// The line that rides on the fill, and the percent above it.
+/// The line that rides on the fill, and the percent above it, or below it near the top.
 void AddMarker(GiftProgression& gift, Node& gauge) {
-    Node& travel = Box(gauge, "Travel", {}, {0, pictureSize * (1 - 2 * gift._fillThreshold)});
+    const float travelHeight = pictureSize * (1 - 2 * gift._fillThreshold);
+    Node& travel = Box(gauge, "Travel", {}, {0, travelHeight});
     gift._progressLine =
         Pill(travel, Bottom(0), {pictureSize - 8, 12}, palette::ivory).rectTransform();
     gift._progressText = Title(travel, "", Bottom(0), 84, palette::plum.lip, 260);
     gift._textOffset = 58;
+    gift._textCeiling = (travelHeight + pictureSize) / 2 - frameRim;
 }
 
 void AddLockedLook(GiftProgression& gift) {

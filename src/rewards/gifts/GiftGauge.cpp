@@ -28,9 +28,13 @@ void GiftGauge::setFill(float fill) {
     if (std::exchange(_fill, fill) == fill) return;
     const float height = fill * _progressLine->parentRect()->size().y;
     SetHeight(*_progressLine, height);
-    SetHeight(RectOf(_progressText->node()), height + _textOffset);
     _progressImage->fillAmount = Lerp(_fillThreshold, 1 - _fillThreshold, fill);
     _progressText->setText(fmt::format("{}%", WholePercent(fill)));
+
+    const float highest = _textCeiling - _progressText->layout().size().y / 2;
+    const float above = height + _textOffset;
+    SetHeight(RectOf(_progressText->node()),
+              above <= highest ? above : std::min(height - _textOffset, highest));
 }
 
 void GiftGauge::ShowLockedLook() {

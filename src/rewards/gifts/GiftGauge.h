@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +27,9 @@ public:
     Ref<Node> _explosion;
     Ref<Node> _adEffect;  ///< Shown while a video's points flow in.
     float _textOffset = 40;
+    /// How high the top of the text may reach above its parent's bottom. Where riding above the
+    /// line would take it higher, the text rides as far below the line.
+    float _textCeiling = std::numeric_limits<float>::infinity();
     /// The share of the picture, at either end, that the fill leaves out.
     float _fillThreshold = 0;
     bool TargetReached = false;

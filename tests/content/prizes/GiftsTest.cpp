@@ -6,6 +6,7 @@
 #include "game/windows/BrovaWindows.h"
 #include "rewards/gifts/SkinProgressWindow.h"
 #include "rewards/skins/SkinControllers.h"
+#include "support/ScreenShape.h"
 
 namespace Testing {
 namespace {
@@ -40,6 +41,21 @@ TEST_F(Gifts, RollsAreWholeAndEveryPercentReadsAsItself) {
     }
     panel.setFill(0.539f);
     EXPECT_EQ(panel._progressText->text(), "53%");
+}
+
+TEST_F(Gifts, ThePercentRidesInsideThePictureAtEveryFill) {
+    constexpr float frameRim = 24;  // Of the picture, under the top of its frame.
+    game.PlayToGift();
+    GiftProgression& panel = game.giftPanel();
+    const Rect picture = OnScreen(*panel._bgImage);
+    for (int points = 0; points <= 100; ++points) {
+        panel.setFill(float(points) / 100);
+        game.Step();
+        const float middle = OnScreen(*panel._progressText).center().y;
+        const float half = panel._progressText->layout().size().y / 2;
+        EXPECT_GE(middle - half, picture.min().y) << points << "%";
+        EXPECT_LE(middle + half, picture.max().y - frameRim) << points << "%";
+    }
 }
 
 TEST_F(Gifts, ABoostCountsOnlyWhenWatchedAndThenOwnsTheGift) {

@@ -78,6 +78,23 @@ TEST_F(DrawingTest, LeavingOutBlendingNeverChangesThePicture) {
     }
 }
 
+TEST_F(DrawingTest, AnOpaqueCoverOutsideTheDepthRangeHidesNothing) {
+    // A level's backdrop that a close-up camera leaves out by its far plane, and a veil before the
+    // near plane: neither may stand in for the clear or for what was drawn before it.
+    camera->backgroundColor = Color::green;
+    camera->farClip = 15;
+    PutSquare({0, 0, 0}, 4, Color::blue);
+    auto& cover = PutSquare({0, 0, 0}, 40, Color::red);
+    cover.sortingOrder = 1;
+    for (const float z : {6.f, -9.9f}) {
+        cover.node().setPosition({0, 0, z});
+        EXPECT_THAT(At(0, 0), IsRgb(0, 0, 255)) << z;
+        EXPECT_THAT(At(10, 10), IsRgb(0, 255, 0)) << z;
+    }
+    cover.node().setPosition({0, 0, 1});
+    EXPECT_THAT(At(10, 10), IsRgb(255, 0, 0));
+}
+
 TEST_F(DrawingTest, ClipsNestAndEndWithAnOverlayThatThrows) {
     AddOverlay(*camera, 1, [](Batcher& batcher) { batcher.DrawRect({0, 0, 20, 20}, Color::blue); });
     AddOverlay(*camera, 0, [](Batcher& batcher) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -217,7 +218,8 @@ bool Gpu::Covers(std::span<const Vertex> vertices, std::span<const uint32_t> ind
     std::array<Vec2, 4> corners;
     for (size_t i = 0; i < 4; ++i) {
         const Vec4 clip = viewProjection * Vec4(vertices[i].position, 1);
-        if (!(clip.w > 0)) return false;
+        // A corner nearer than the near plane or past the far one is cut off, pixels and all.
+        if (!(clip.w > 0) || !(std::abs(clip.z) <= clip.w)) return false;
         corners[i] = (Vec2(clip) / clip.w + 1.0f) * surface_.size() / 2.0f;
     }
     // Convex, and with each corner of the surface on the inner side of every edge.
