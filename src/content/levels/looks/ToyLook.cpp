@@ -77,8 +77,11 @@ void ToyShadow::DrawShadowOf(const PartPicture& picture, Batcher& batcher) {
     material.SetFloat("_BlurU", margin.x);
     material.SetFloat("_BlurV", margin.y);
 
+    // The shader fades the picture out over half a margin past its edges, and reads a quarter of a
+    // margin to either side of a point: beyond three quarters of a margin it draws nothing.
+    const Vec2 reach = 0.75f * margin;
     const auto corner = [&](float u, float v) {
-        const Vec2 uv = Vec2(u, v) * (1.f + 2.f * margin) - margin;
+        const Vec2 uv = Vec2(u, v) * (1.f + 2.f * reach) - reach;
         return Vertex{Vec3(picture.area.min() + uv * size, 0), uv};
     };
     const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
