@@ -80,19 +80,24 @@ void Camera::DrawInto(Batcher& batcher, const Rect& area, const Color& tint) con
     std::vector<SeenRenderer> seen;
     CollectSeen(*this, RenderStage::World, seen);
 
+    // The depths are kept, scaled as the rest, so that the lights and the fog fall as they do in
+    // the camera's own picture.
     const float scale = area.size().y / (2 * orthographicSize);
     Mat4 fromWorld = glm::translate(Mat4(1), Vec3(area.center(), 0));
-    fromWorld = glm::scale(fromWorld, Vec3(scale, scale, 0));
+    fromWorld = glm::scale(fromWorld, Vec3(scale));
     fromWorld = glm::translate(fromWorld * glm::mat4_cast(glm::inverse(node().rotation())), -Eye());
 
+    const Atmosphere before = batcher.atmosphere();
     batcher.PushClip(area);
     {
         const Batcher::View view(batcher, fromWorld, tint);
+        batcher.SetAtmosphere(batcher.Place(AtmosphereFor(*this)));
         for (const SeenRenderer& item : seen) {
             const float distance = DistanceTo(item.renderer->sortingPoint());
             if (distance < nearClip || distance > farClip) continue;
             Guarded([&] { item.renderer->Draw(batcher); });
         }
+        batcher.SetAtmosphere(before);
     }
     batcher.PopClip();
 }

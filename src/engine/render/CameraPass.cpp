@@ -30,6 +30,8 @@ Mat4 UnitSquare() {
     return glm::ortho(0.0f, 1.0f, 0.0f, 1.0f);
 }
 
+}  // namespace
+
 Atmosphere AtmosphereFor(const Camera& camera) {
     Atmosphere atmosphere;
     size_t count = 0;
@@ -50,8 +52,6 @@ Atmosphere AtmosphereFor(const Camera& camera) {
         std::max(settings.fogEnd - settings.fogStart, 1e-3f);
     return atmosphere;
 }
-
-}  // namespace
 
 const RenderTarget& ScratchTarget::Sized(Vec2 size) {
     const Vec2i pixels(glm::max(glm::round(size), 1.0f));

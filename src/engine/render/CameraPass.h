@@ -25,6 +25,9 @@ struct SeenRenderer {
 /// Fills `seen` with the renderers of a stage that a camera sees, in the order that it paints them.
 void CollectSeen(const Camera& camera, RenderStage stage, std::vector<SeenRenderer>& seen);
 
+/// The lights and fog that a camera's renderers are drawn in.
+Atmosphere AtmosphereFor(const Camera& camera);
+
 /// A render target for work in progress, made anew when its size changes.
 class ScratchTarget {
 public:
