@@ -1,8 +1,7 @@
 #include "content/screens/ToyPortrait.h"
 
 #include "content/levels/Depths.h"
-#include "content/ui/Pictures.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Renderer.h"
 #include "sewing/chains/StarChainImage.h"
 #include "sewing/chains/StarChainManager.h"
 #include "sewing/toy/SewingToy.h"
@@ -20,36 +19,40 @@ Bounds SubjectOf(const SewingManager& level) {
 }  // namespace
 
 ToyPortrait& ToyPortrait::Create(Parent parent, Spot spot, Vec2 size) {
-    return Picture(parent, "", spot, size).node().Add<ToyPortrait>();
+    auto& portrait = Box(parent, "Portrait", spot, size).Add<ToyPortrait>();
+    portrait.raycastTarget = false;
+    return portrait;
 }
 
 void ToyPortrait::OnEnable() {
-    auto& image = node().Get<Image>();
+    Graphic::OnEnable();
     const Ref<SewingManager> level = SewingManager::instance;
-    image.setEnabled(bool(level));
     if (!level) return;
 
-    const Vec2 size = image.rectTransform().size();
-    const Vec2i pixels = glm::max(size * Canvas::overlayScale(), 1.f);
+    const Vec2 size = rectTransform().size();
     const Bounds subject = SubjectOf(*level);
 
     // Under the level's camera, so that it goes with the level.
     Node& holder = level->camera->node().AddChild("PortraitCamera");
     holder.setPosition({subject.center.x, subject.center.y, depth::camera});
     Camera& camera = holder.Add<Camera>();
-    camera.target = std::make_shared<RenderTarget>(pixels.x, pixels.y);
-    camera.backgroundColor = Color::clear;
+    camera.setEnabled(false);
+    camera.isMain = false;
     camera.farClip = depth::background - depth::camera - 0.1f;
     // A rocking toy may be caught at its narrowest, so its width gets more room.
     camera.orthographicSize =
         std::max({subject.extents.y * 1.02f, subject.extents.x * 1.12f * size.y / size.x, 1.f});
-    image.texture = camera.target;
     camera_ = camera;
 }
 
 void ToyPortrait::OnDisable() {
     if (camera_) Destroy(camera_->node());
-    node().Get<Image>().texture = nullptr;
+    camera_ = nullptr;
+    Graphic::OnDisable();
+}
+
+void ToyPortrait::Draw(Batcher& batcher, const Color& tint) {
+    if (camera_) camera_->DrawInto(batcher, rectTransform().rect(), color * tint);
 }
 
 }  // namespace Brova::Content

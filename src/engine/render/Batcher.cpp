@@ -109,6 +109,27 @@ void Batcher::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
+const Atmosphere& Batcher::atmosphere() const {
+    return gpu_.atmosphere;
+}
+
+void Batcher::SetAtmosphere(const Atmosphere& atmosphere) {
+    if (atmosphere == gpu_.atmosphere) return;
+    Flush();
+    gpu_.atmosphere = atmosphere;
+}
+
+Atmosphere Batcher::Place(const Atmosphere& atmosphere) const {
+    Atmosphere placed = atmosphere;
+    const float scale = std::sqrt(std::abs(glm::determinant(glm::mat2(toWorld_))));
+    for (int i = 0; i < placed.lightCount; ++i) {
+        Vec4& place = placed.lightPlaces[i];
+        place = Vec4(Vec3(toWorld_ * Vec4(Vec3(place), 1)), place.w / (scale * scale));
+    }
+    if (placed.fog) placed.fogPlane = glm::transpose(glm::inverse(toWorld_)) * placed.fogPlane;
+    return placed;
+}
+
 Vec2 Batcher::ToPixels(Vec3 point) const {
     const Vec4 clip = toClip_ * Vec4(point, 1);
     return (Vec2(clip) / std::max(clip.w, 1e-6f) + 1.0f) * size_ / 2.0f;

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+struct Atmosphere;
 class Gpu;
 class Texture;
 struct Sprite;
@@ -55,6 +56,14 @@ public:
     /// Limits drawing to the screen box around a rectangle under the current transform. Clips nest.
     void PushClip(const Rect& rect);
     void PopClip();
+
+    /// The lights and fog that the following shapes are lit in, in the coordinates that shapes end
+    /// up in. Each pass starts without.
+    const Atmosphere& atmosphere() const;
+    void SetAtmosphere(const Atmosphere& atmosphere);
+    /// An atmosphere of the current coordinates, under the transform and view, in those that
+    /// shapes end up in. Ranges are scaled as the plane of the picture is.
+    Atmosphere Place(const Atmosphere& atmosphere) const;
 
     /// How long a pixel of the picture is at a point, under the current transform and view.
     float PixelSize(Vec3 point) const;

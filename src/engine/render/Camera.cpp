@@ -3,7 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
@@ -70,6 +73,33 @@ Ray Camera::ScreenToRay(Vec2 point) const {
     const Vec3 origin = ScreenToWorld(Vec3(point, nearClip));
     if (orthographic) return {origin, node().forward()};
     return {origin, Normalized(ScreenToWorld(Vec3(point, 1)) - Eye())};
+}
+
+void Camera::DrawInto(Batcher& batcher, const Rect& area, const Color& tint) const {
+    if (!orthographic || orthographicSize <= 0) return;
+    std::vector<SeenRenderer> seen;
+    CollectSeen(*this, RenderStage::World, seen);
+
+    // The depths are kept, scaled as the rest, so that the lights and the fog fall as they do in
+    // the camera's own picture.
+    const float scale = area.size().y / (2 * orthographicSize);
+    Mat4 fromWorld = glm::translate(Mat4(1), Vec3(area.center(), 0));
+    fromWorld = glm::scale(fromWorld, Vec3(scale));
+    fromWorld = glm::translate(fromWorld * glm::mat4_cast(glm::inverse(node().rotation())), -Eye());
+
+    const Atmosphere before = batcher.atmosphere();
+    batcher.PushClip(area);
+    {
+        const Batcher::View view(batcher, fromWorld, tint);
+        batcher.SetAtmosphere(batcher.Place(AtmosphereFor(*this)));
+        for (const SeenRenderer& item : seen) {
+            const float distance = DistanceTo(item.renderer->sortingPoint());
+            if (distance < nearClip || distance > farClip) continue;
+            Guarded([&] { item.renderer->Draw(batcher); });
+        }
+        batcher.SetAtmosphere(before);
+    }
+    batcher.PopClip();
 }
 
 void Camera::Render() {

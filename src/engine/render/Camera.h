@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Batcher;
 class RenderTarget;
 
 enum class CameraClear { Color, Sky, Nothing };
@@ -52,6 +53,14 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// Starts on the near plane.
     Ray ScreenToRay(Vec2 point) const;
+
+    /// Paints what an orthographic camera sees into a rectangle under the batcher's current
+    /// transform, as its own pass would, in its lights and fog, but without background or effects:
+    /// the middle of the view goes to the middle of the rectangle, the view's height fills the
+    /// rectangle's height, and what falls outside the rectangle is cut off. A renderer is left out
+    /// when its sorting point lies outside the clip range. So a picture of the camera can be shown
+    /// without a render target, also while the camera is disabled.
+    void DrawInto(Batcher& batcher, const Rect& area, const Color& tint = Color::white) const;
 
     /// Draws into `target` at once, also when disabled. Throws without a target or graphics
     /// context.

@@ -30,6 +30,8 @@ Mat4 UnitSquare() {
     return glm::ortho(0.0f, 1.0f, 0.0f, 1.0f);
 }
 
+}  // namespace
+
 Atmosphere AtmosphereFor(const Camera& camera) {
     Atmosphere atmosphere;
     size_t count = 0;
@@ -50,8 +52,6 @@ Atmosphere AtmosphereFor(const Camera& camera) {
         std::max(settings.fogEnd - settings.fogStart, 1e-3f);
     return atmosphere;
 }
-
-}  // namespace
 
 const RenderTarget& ScratchTarget::Sized(Vec2 size) {
     const Vec2i pixels(glm::max(glm::round(size), 1.0f));
@@ -90,23 +90,26 @@ void CameraPass::DrawScene(const Camera& camera, const Surface& surface, bool is
     DrawStage(camera, RenderStage::World, surface.size());
 }
 
-void CameraPass::DrawStage(const Camera& camera, RenderStage stage, Vec2 size) {
+void CollectSeen(const Camera& camera, RenderStage stage, std::vector<SeenRenderer>& seen) {
     const Vec3 forward = camera.node().forward();
-    items_.clear();
+    seen.clear();
     for (const Ref<Renderer>& each : RenderScene::current().renderers) {
         const Renderer& renderer = *each;
         if (renderer.stage != stage || !camera.Sees(renderer.node())) continue;
         const float distance = glm::dot(renderer.sortingPoint(), forward);
         if (std::isnan(distance)) continue;
-        items_.push_back({renderer.sortingOrder, distance, renderer.creationIndex(), each});
+        seen.push_back({renderer.sortingOrder, distance, renderer.creationIndex(), each});
     }
-    std::ranges::sort(items_, {}, [](const Item& item) {
+    std::ranges::sort(seen, {}, [](const SeenRenderer& item) {
         return std::tuple(item.order, -item.distance, item.creationIndex);
     });
+}
 
+void CameraPass::DrawStage(const Camera& camera, RenderStage stage, Vec2 size) {
+    CollectSeen(camera, stage, items_);
     gpu_.atmosphere = AtmosphereFor(camera);
     batcher_.Begin(camera.viewProjection(), size);
-    for (const Item& item : items_) {
+    for (const SeenRenderer& item : items_) {
         if (item.renderer) Guarded([&] { item.renderer->Draw(batcher_); });
     }
     batcher_.End();

@@ -14,6 +14,20 @@ class Camera;
 class OutlineEffect;
 struct Bloom;
 
+/// A renderer that a camera sees, with what sorts it.
+struct SeenRenderer {
+    int order;
+    float distance;
+    uint64_t creationIndex;
+    Ref<Renderer> renderer;
+};
+
+/// Fills `seen` with the renderers of a stage that a camera sees, in the order that it paints them.
+void CollectSeen(const Camera& camera, RenderStage stage, std::vector<SeenRenderer>& seen);
+
+/// The lights and fog that a camera's renderers are drawn in.
+Atmosphere AtmosphereFor(const Camera& camera);
+
 /// A render target for work in progress, made anew when its size changes.
 class ScratchTarget {
 public:
@@ -36,20 +50,13 @@ public:
     void Fill(const Material& material, const Texture* texture, Vec2 size);
 
 private:
-    struct Item {
-        int order;
-        float distance;
-        uint64_t creationIndex;
-        Ref<Renderer> renderer;
-    };
-
     void DrawScene(const Camera& camera, const Surface& surface, bool isScratch);
     void DrawOutline(const Camera& camera, const OutlineEffect& outline, const Surface& surface);
     void DrawBloom(const Camera& camera, const Bloom& bloom, const Surface& surface);
 
     Gpu& gpu_;
     Batcher& batcher_;
-    std::vector<Item> items_;
+    std::vector<SeenRenderer> items_;
     ScratchTarget silhouette_;
     std::array<ScratchTarget, 2> glow_;
     Material outline_{"Effects/Outline"};

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/WorldText.h"
 
 namespace Engine {
@@ -160,6 +161,55 @@ TEST_F(DrawingTest, RenderersDrawnInAViewAreMovedScaledAndTintedTillItEnds) {
     EXPECT_THAT(picture.at(152, 153), IsRgb(128, 0, 0));
     EXPECT_THAT(picture.at(200, 158), IsRgb(0, 0, 0));
     EXPECT_THAT(picture.at(105, 55), IsRgb(0, 0, 255));
+}
+
+// A lit square under a light, over a wide one; and what the portrait camera must leave out: a
+// square beyond its far clip and one on a layer that it does not see.
+TEST_F(DrawingTest, ACameraDrawnIntoARectangleShowsWhatItSeesThereAlone) {
+    auto& lit = Put<MeshRenderer>({50, 0, 0});
+    lit.mesh = Mesh::Quad(Rect{-1, -1, 2, 2});
+    lit.material =
+        Material("Sewing/Toy", std::make_shared<Texture>(Bitmap(1, 1, {50, 100, 100, 200})));
+    lit.material.lit = true;
+    PutSquare({50, 0, 1}, 10, Color::blue);
+    PutSquare({50.5f, 0, 20}, 1, Color::red).sortingOrder = 1;
+    PutSquare({49.5f, 0, -1}, 1, Color::green).node().layer = 3;
+    auto& light = Put<PointLight>({51, 0.5f, -1});
+    light.color = Color::red;
+    light.range = 3;
+    light.intensity = 2;
+
+    auto& portrait = Put<Camera>({50, 0, -10});
+    portrait.isMain = false;
+    portrait.layerMask = ~(1u << 3);
+    portrait.farClip = 15;
+    portrait.orthographicSize = 2;
+    portrait.setEnabled(false);
+
+    // Seen by the screen's camera as it should come out: a rectangle of 200 pixels shows 4 units.
+    camera->node().setPosition({50, 0, -10});
+    camera->layerMask = portrait.layerMask;
+    camera->farClip = portrait.farClip;
+    camera->orthographicSize = 3;
+    const Bitmap expected = Capture();
+
+    camera->node().setPosition({0, 0, -10});
+    camera->layerMask = ~0u;
+    camera->farClip = 1000;
+    camera->orthographicSize = 15;
+    AddOverlay(*camera, 0, [&](Batcher& batcher) {
+        batcher.SetTransform(glm::translate(Mat4(1), Vec3(25, -25, 0)));
+        portrait.DrawInto(batcher, {25, 75, 200, 200});
+    });
+    const Bitmap picture = Capture();
+    EXPECT_GT(expected.at(195, 175).r, expected.at(105, 105).r + 40);  // The light shows.
+    for (int y = 0; y < 300; y += 7) {
+        for (int x = 0; x < 300; x += 7) {
+            const bool inside = x >= 50 && x < 250 && y >= 50 && y < 250;
+            const Pixel want = inside ? expected.at(x, y) : Pixel{0, 0, 0, 255};
+            EXPECT_THAT(picture.at(x, y), IsRgb(want.r, want.g, want.b)) << x << ' ' << y;
+        }
+    }
 }
 
 TEST_F(DrawingTest, LinesHaveRoundEndsAndJoinsAndFollowTheirWidths) {
