@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/Silhouette.h"
 #include "engine/render/gl/Gpu.h"
 
 namespace Engine {
@@ -16,6 +17,9 @@ Texture::~Texture() {
         gpu->textures().Forget(*this);
     }
 }
+
+SilhouetteTexture::SilhouetteTexture(std::shared_ptr<const Texture> source, Vec2 blur)
+    : source_(std::move(source)), blur_(blur), reach_(SilhouetteGrid::For(blur).reach) {}
 
 void Texture::Preload() const {
     if (Gpu* gpu = Gpu::current()) gpu->textures().Obtain(*this);

@@ -42,6 +42,24 @@ private:
 /// on a screen of another width decodes its picture anew.
 void PrefetchPictures(std::span<const std::string> files, int screenWidth);
 
+/// A soft shadow of another texture's picture, as `Silhouette` makes it. It reads the other's
+/// mipmaps once, so a software renderer reads one small texture for it instead of a coarse mipmap
+/// at every pixel.
+class SilhouetteTexture : public Texture {
+public:
+    SilhouetteTexture(std::shared_ptr<const Texture> source, Vec2 blur);
+
+    const Texture& source() const { return *source_; }
+    Vec2 blur() const { return blur_; }
+    /// It spans the source's texture coordinates from -reach to 1 + reach.
+    Vec2 reach() const { return reach_; }
+
+private:
+    std::shared_ptr<const Texture> source_;
+    Vec2 blur_;
+    Vec2 reach_;
+};
+
 /// Where the driver cannot draw into half floats, a target has bytes.
 enum class TargetFormat { Bytes, HalfFloats };
 

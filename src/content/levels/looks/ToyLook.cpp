@@ -69,24 +69,23 @@ void ToyShadow::DrawShadowOf(const PartPicture& picture, Batcher& batcher) {
     constexpr float softness = 0.24f;  // World units to a texel of the blurred picture.
     constexpr float darkness = 0.34f;
 
-    const Texture* texture = picture.material.mainTexture().get();
+    const std::shared_ptr<Texture>& texture = picture.material.mainTexture();
     if (!texture) return;
-    const Vec2 size = picture.area.size();
-    const Vec2 margin = softness / size;
+    const Vec2 size = picture.area.size(), blur = softness / size;
+    auto& silhouette = silhouettes_[&picture];
+    if (!silhouette || &silhouette->source() != texture.get() || silhouette->blur() != blur) {
+        silhouette = std::make_shared<SilhouetteTexture>(texture, blur);
+    }
     material.setColor(shadowColor.WithAlpha(darkness * picture.alpha()));
-    material.SetFloat("_BlurU", margin.x);
-    material.SetFloat("_BlurV", margin.y);
 
-    // The shader fades the picture out over half a margin past its edges, and reads a quarter of a
-    // margin to either side of a point: beyond three quarters of a margin it draws nothing.
-    const Vec2 reach = 0.75f * margin;
+    const Vec2 reach = silhouette->reach();
     const auto corner = [&](float u, float v) {
-        const Vec2 uv = Vec2(u, v) * (1.f + 2.f * reach) - reach;
-        return Vertex{Vec3(picture.area.min() + uv * size, 0), uv};
+        const Vec2 uv(u, v);
+        return Vertex{Vec3(picture.area.min() + (uv * (1.f + 2.f * reach) - reach) * size, 0), uv};
     };
     const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     batcher.SetTransform(glm::translate(Mat4(1), offset) * picture.node().localToWorld());
-    batcher.DrawQuad(corners, texture, &material);
+    batcher.DrawQuad(corners, silhouette.get(), &material);
 }
 
 }  // namespace Brova::Content

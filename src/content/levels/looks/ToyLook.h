@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "game/Prelude.h"
 
@@ -49,6 +52,8 @@ public:
 
 private:
     void DrawShadowOf(const PartPicture& picture, Batcher& batcher);
+
+    std::unordered_map<const PartPicture*, std::shared_ptr<SilhouetteTexture>> silhouettes_;
 };
 
 }  // namespace Brova::Content

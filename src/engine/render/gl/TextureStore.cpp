@@ -24,6 +24,7 @@ constexpr size_t smallScreenByteBudget = 32 << 20;
 constexpr size_t largeScreenByteBudget = 96 << 20;
 constexpr int pixelsOfALargePicture = 750'000;
 constexpr int mipmapsSearchedForCore = 3;
+constexpr int silhouetteMipmapSide = 64;  // Blurs finer than this level's texels are rare.
 
 void SetSampling(GLint minFilter, TextureWrap wrap) {
     const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -55,8 +56,11 @@ MipChain MakeMipChain(Bitmap picture) {
     return chain;
 }
 
-TextureCore UploadPicture(const MipChain& chain, TextureWrap wrap) {
+void UploadPicture(const MipChain& chain, TextureWrap wrap, TextureStore::Entry& entry) {
     const Bitmap& top = chain.levels.front();
+    entry.core = chain.core;
+    entry.size = {top.width(), top.height()};
+    entry.coarse = AlphaLevel::Within(chain.levels, silhouetteMipmapSide);
     const auto count = static_cast<int>(chain.levels.size());
     glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, top.width(), top.height());
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
@@ -65,7 +69,6 @@ TextureCore UploadPicture(const MipChain& chain, TextureWrap wrap) {
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width(), picture.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, picture.pixels().data());
     }
-    return chain.core;
 }
 
 bool IsHalved(Vec2i size, bool smallScreen) {
@@ -172,8 +175,10 @@ void TextureStore::Create(const Texture& texture, Entry& entry) {
         SetSampling(GL_LINEAR, TextureWrap::Clamp);
     } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
         entry.framebuffer = MakeFramebuffer(*target, entry.name);
+    } else if (const auto* silhouette = dynamic_cast<const SilhouetteTexture*>(&texture)) {
+        MakeSilhouette(*silhouette, entry);
     } else if (texture.file_.empty()) {
-        entry.core = UploadPicture(MakeMipChain(texture.pixels_), texture.wrap());
+        UploadPicture(MakeMipChain(texture.pixels_), texture.wrap(), entry);
     } else {
         Load(texture, entry);
     }
@@ -202,7 +207,17 @@ void TextureStore::Load(const Texture& texture, Entry& entry) {
         entry.reloadableBytes = chain->levels.front().pixels().size_bytes() * 4 / 3;
     }
     reloadableBytes_ += entry.reloadableBytes;
-    entry.core = UploadPicture(*chain, texture.wrap());
+    UploadPicture(*chain, texture.wrap(), entry);
+}
+
+void TextureStore::MakeSilhouette(const SilhouetteTexture& silhouette, Entry& entry) {
+    const Entry& source = Obtain(silhouette.source());
+    const Bitmap shadow = Silhouette(source.coarse, source.size, silhouette.blur());
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shadow.width(), shadow.height());
+    SetSampling(GL_LINEAR, TextureWrap::Clamp);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadow.width(), shadow.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, shadow.pixels().data());
 }
 
 void TextureStore::BeginFrame(int pictureWidth) {

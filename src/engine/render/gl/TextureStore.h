@@ -4,11 +4,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/Silhouette.h"
 #include "engine/render/gl/TextureCore.h"
 
 namespace Engine {
 
 class GlyphAtlas;
+class SilhouetteTexture;
 class Texture;
 enum class TargetFormat;
 
@@ -22,6 +24,8 @@ public:
         unsigned name = 0;
         unsigned framebuffer = 0;  // Of a render target.
         TextureCore core;
+        Vec2i size{0, 0};            // Of a picture.
+        AlphaLevel coarse;           // Of a picture, for its silhouettes.
         size_t reloadableBytes = 0;  // 0 unless it came from a file.
         bool halved = false;
         uint64_t lastFrame = 0;
@@ -47,6 +51,7 @@ public:
 private:
     void Create(const Texture& texture, Entry& entry);
     void Load(const Texture& texture, Entry& entry);
+    void MakeSilhouette(const SilhouetteTexture& silhouette, Entry& entry);
 
     std::unordered_map<const Texture*, Entry> entries_;
     size_t reloadableBytes_ = 0;
