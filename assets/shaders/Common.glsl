@@ -1,6 +1,8 @@
 // Stands before every .frag file, which defines Shade. All colours here are premultiplied, but for
 // those of a material's own properties. A uniform whose name starts with "_" is such a property;
-// "_NameTiling" holds the scale and offset of the texture "_Name".
+// "_NameTiling" holds the scale and offset of the texture "_Name". "#pragma idle _A _B" names float
+// properties at whose 0 the work within "#ifndef IDLE" changes nothing: while all are 0, the shader
+// is drawn with IDLE defined.
 
 precision highp float;
 

@@ -242,6 +242,7 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
         shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
                         material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
     if (!program || indices.empty()) return;
+    program = &program->For(material);
     const bool opaque = solid || material.blend == BlendMode::Opaque;
     if (Covers(vertices, indices, material, opaque)) {
         pendingClear_.reset();

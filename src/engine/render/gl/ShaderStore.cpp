@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view tilingEnding = "Tiling";
+constexpr std::string_view idlePragma = "\n#pragma idle ";
 
 std::string ReadSource(std::string_view file) {
     const std::string path = fmt::format("shaders/{}", file);
@@ -79,12 +82,25 @@ std::vector<Program::Property> FindProperties(GLuint program) {
     return properties;
 }
 
-Program Build(std::string_view shader, int lightCount, bool fog) {
+/// The names after the source's "#pragma idle".
+std::vector<std::string> IdleProperties(const std::string& source) {
+    const std::string text = '\n' + source;
+    const size_t start = text.find(idlePragma);
+    if (start == text.npos) return {};
+    const size_t from = start + idlePragma.size();
+    std::istringstream line(text.substr(from, text.find('\n', from) - from));
+    std::vector<std::string> names;
+    for (std::string name; line >> name;) names.push_back(std::move(name));
+    return names;
+}
+
+Program Build(std::string_view shader, int lightCount, bool fog, bool idle) {
+    const std::string source = ReadSource(fmt::format("{}.frag", shader));
     std::string fragment = "#version 300 es\n";
     if (lightCount > 0) fragment += fmt::format("#define LIGHTS {}\n", lightCount);
     if (fog) fragment += "#define FOG\n";
-    fragment +=
-        ReadSource("Common.glsl") + "#line 1\n" + ReadSource(fmt::format("{}.frag", shader));
+    if (idle) fragment += "#define IDLE\n";
+    fragment += ReadSource("Common.glsl") + "#line 1\n" + source;
 
     const GLuint name = Link(ReadSource("Common.vert"), fragment);
     const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
@@ -95,14 +111,38 @@ Program Build(std::string_view shader, int lightCount, bool fog) {
             find("uLightColors"),
             find("uFogColor"),
             find("uFogPlane"),
-            FindProperties(name)};
+            FindProperties(name),
+            idle ? std::vector<std::string>() : IdleProperties(source),
+            nullptr};
+}
+
+/// Builds the program that leaves out the work under IDLE, where the shader names its properties.
+void AddIdle(Program& program, std::string_view shader, int lightCount, bool fog) {
+    if (program.idleAtZero.empty()) return;
+    for (const std::string& name : program.idleAtZero) {
+        // A name that is no such property would keep the shader idle at all times.
+        if (std::ranges::none_of(program.properties, [&](const Program::Property& property) {
+                return property.name == name && property.kind == Program::Kind::Float;
+            })) {
+            throw std::runtime_error(name + " is no float property to be idle at");
+        }
+    }
+    program.idle = std::make_unique<Program>(Build(shader, lightCount, fog, true));
 }
 
 }  // namespace
 
+const Program& Program::For(const Material& material) const {
+    const auto isZero = [&](const std::string& name) { return material.GetFloat(name) == 0; };
+    return idle && std::ranges::all_of(idleAtZero, isZero) ? *idle : *this;
+}
+
 ShaderStore::~ShaderStore() {
     glUseProgram(0);
-    for (const Variant& variant : variants_) glDeleteProgram(variant.program.name);
+    for (const Variant& variant : variants_) {
+        glDeleteProgram(variant.program.name);
+        if (variant.program.idle) glDeleteProgram(variant.program.idle->name);
+    }
 }
 
 const Program* ShaderStore::Obtain(std::string_view shader, int lightCount, bool fog) {
@@ -112,8 +152,11 @@ const Program* ShaderStore::Obtain(std::string_view shader, int lightCount, bool
     if (variant == variants_.end()) {
         variant = variants_.insert(variant, {std::string(shader), lightCount, fog, {}});
         try {
-            variant->program = Build(shader, lightCount, fog);
+            variant->program = Build(shader, lightCount, fog, false);
+            AddIdle(variant->program, shader, lightCount, fog);
         } catch (const std::runtime_error& error) {
+            // It may have linked before its idle program failed.
+            glDeleteProgram(std::exchange(variant->program, {}).name);
             Log::Error("The shader \"{}\" cannot be used: {}", shader, error.what());
         }
     }

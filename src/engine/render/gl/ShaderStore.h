@@ -1,9 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -23,10 +26,16 @@ struct Program {
     int viewProjection = -1, tint = -1;
     int lightPlaces = -1, lightColors = -1, fogColor = -1, fogPlane = -1;
     std::vector<Property> properties;
+    /// The float properties at whose 0 the shader may be idle, and the program that is.
+    std::vector<std::string> idleAtZero;
+    std::unique_ptr<Program> idle;
+
+    /// The idle program where the material leaves all of `idleAtZero` at 0, else this one.
+    const Program& For(const Material& material) const;
 };
 
 /// Builds the shaders in the resource store as they are first needed, each with or without lights
-/// and fog, so that a pixel pays only for what is on.
+/// and fog, and idle as well where the shader says how, so that a pixel pays only for what is on.
 class ShaderStore {
 public:
     ShaderStore() = default;
