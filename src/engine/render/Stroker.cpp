@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
 
 constexpr float sharpestMitre = 40;  // Degrees.
 constexpr float degreesPerStep = 22.5f;
-constexpr int capSteps = 4;
+constexpr int mostCapSteps = 4;
 constexpr uint32_t verticesPerSection = 4;
+// Pixels by which the stroke may leave its path, across or along, where that saves a point.
+constexpr float straying = 1.0f / 16;
+// Per channel; finer than the eight bits that a vertex keeps.
+constexpr float colourStraying = 1.0f / 512;
+// Pixels by which a cap's rim may fall inside its circle: a cap only a few pixels across takes
+// fewer steps, three up to an outer radius of about six pixels.
+constexpr float capStraying = 0.2f;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -23,6 +31,9 @@ const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundC
     mesh_.indices.clear();
     pixelSize_ = pixelSize;
     if (path.size() < 2) return mesh_;
+    kept_.assign(1, path.front());
+    Keep(path, 0, path.size() - 1);
+    path = kept_;  // From here on, only the points that the stroke needs.
 
     const size_t last = path.size() - 1;
     const auto segment = [&](size_t i) { return Vec2(path[i + 1].position - path[i].position); };
@@ -38,6 +49,47 @@ const Mesh& Stroker::Build(std::span<const Point> path, bool closed, bool roundC
     AddJoin(path[last], direction(last - 1), direction(closed ? 0 : last - 1));
     if (capped) AddCap(path[last], direction(last - 1), uPerUnit(last - 1), false);
     return mesh_;
+}
+
+void Stroker::Keep(std::span<const Point> path, size_t from, size_t to) {
+    if (to - from < 2) return kept_.push_back(path[to]);
+    // A closed path first splits where it lies farthest from its ends.
+    const bool apart = Vec2(path[from].position) != Vec2(path[to].position);
+    size_t worst = from + 1;
+    float worstStray = -1;
+    for (size_t i = from + 1; i < to; ++i) {
+        const float stray = apart ? Stray(path[from], path[to], path[i])
+                                  : glm::length(path[i].position - path[from].position);
+        if (stray > worstStray) {
+            worst = i;
+            worstStray = stray;
+        }
+    }
+    if (apart && worstStray <= 1) return kept_.push_back(path[to]);
+    Keep(path, from, worst);
+    Keep(path, worst, to);
+}
+
+float Stroker::Stray(const Point& from, const Point& to, const Point& point) const {
+    const Vec3 chord = to.position - from.position;
+    const float length = glm::length(chord);
+    const float t = Clamp01(glm::dot(point.position - from.position, chord) / (length * length));
+    const Point between{.position = LerpUnclamped(from.position, to.position, t),
+                        .halfWidth = LerpUnclamped(from.halfWidth, to.halfWidth, t),
+                        .u = LerpUnclamped(from.u, to.u, t),
+                        .color = LerpUnclamped(from.color, to.color, t)};
+    // The edges move by both the centre and the width; the texture slides along the chord.
+    const float across = glm::length(point.position - between.position) +
+                         std::abs(point.halfWidth - between.halfWidth);
+    const float uSpan = std::abs(to.u - from.u);
+    const float uOff = std::abs(point.u - between.u);
+    const float along = uOff == 0   ? 0
+                        : uSpan > 0 ? uOff / uSpan * length
+                                    : std::numeric_limits<float>::infinity();
+    const Color off = point.color - between.color;
+    const float colour =
+        std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)});
+    return std::max(std::max(across, along) / pixelSize_ / straying, colour / colourStraying);
 }
 
 void Stroker::AddJoin(const Point& point, Vec2 before, Vec2 after) {
@@ -58,6 +110,10 @@ void Stroker::AddJoin(const Point& point, Vec2 before, Vec2 after) {
 }
 
 void Stroker::AddCap(const Point& point, Vec2 along, float uPerUnit, bool isStart) {
+    // Each step turns either side of the rim by 90 / steps degrees, on a chord inside the circle.
+    const float outerPixels = std::max(point.halfWidth / pixelSize_, 0.5f) + 0.5f;
+    const float widestStep = 2 * glm::degrees(std::acos(1 - capStraying / outerPixels));
+    const int capSteps = std::clamp(CeilToInt(90 / widestStep), 1, mostCapSteps);
     for (int step = 1; step <= capSteps; ++step) {
         const int fromSide = isStart ? step - 1 - capSteps : step;
         const float angle = pi / 2 * static_cast<float>(fromSide) / capSteps;
