@@ -58,13 +58,13 @@ ToyShadow::ToyShadow() {
 
 void ToyShadow::Draw(Batcher& batcher) {
     for (const auto* pictures : {&look->torn, &look->mended}) {
-        for (const auto& picture : *pictures) {
+        for (const Ref<PartPicture>& picture : *pictures) {
             if (picture->isRunning()) DrawShadowOf(*picture, batcher);
         }
     }
 }
 
-void ToyShadow::DrawShadowOf(const PartPicture& picture, Batcher& batcher) {
+void ToyShadow::DrawShadowOf(PartPicture& picture, Batcher& batcher) {
     constexpr Vec3 offset(0.16f, -0.26f, 0);
     constexpr float softness = 0.24f;  // World units to a texel of the blurred picture.
     constexpr float darkness = 0.34f;
@@ -72,7 +72,7 @@ void ToyShadow::DrawShadowOf(const PartPicture& picture, Batcher& batcher) {
     const std::shared_ptr<Texture>& texture = picture.material.mainTexture();
     if (!texture) return;
     const Vec2 size = picture.area.size(), blur = softness / size;
-    auto& silhouette = silhouettes_[&picture];
+    std::shared_ptr<SilhouetteTexture>& silhouette = picture.shadow;
     if (!silhouette || &silhouette->source() != texture.get() || silhouette->blur() != blur) {
         silhouette = std::make_shared<SilhouetteTexture>(texture, blur);
     }

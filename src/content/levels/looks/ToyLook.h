@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -17,7 +16,8 @@ class PartPicture : public MeshRenderer {
 public:
     Ref<Node> toy;
     float depth = 0;
-    Rect area;  ///< What its texture spans.
+    Rect area;                                  ///< What its texture spans.
+    std::shared_ptr<SilhouetteTexture> shadow;  ///< Made when it is first drawn.
 
     float alpha() const { return material.GetFloat("_Alpha"); }
     /// At 0 its node is switched off.
@@ -51,9 +51,7 @@ public:
     void Draw(Batcher& batcher) override;
 
 private:
-    void DrawShadowOf(const PartPicture& picture, Batcher& batcher);
-
-    std::unordered_map<const PartPicture*, std::shared_ptr<SilhouetteTexture>> silhouettes_;
+    void DrawShadowOf(PartPicture& picture, Batcher& batcher);
 };
 
 }  // namespace Brova::Content
