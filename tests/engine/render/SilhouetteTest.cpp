@@ -68,5 +68,35 @@ TEST_F(SilhouetteDrawing, ShowsWhereItsSourceIsOpaque) {
     EXPECT_THAT(At(5, 0), IsRgb(255, 255, 255));
 }
 
+TEST_F(SilhouetteDrawing, ThoseThatShareAPageShowTheirOwnShapesAlone) {
+    // Opaque on one side: the left and right halves, and then all of it.
+    const auto source = [](int from, int to) {
+        Bitmap pixels(32, 32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = from; x < to; ++x) pixels.at(x, y) = Pixel::From(Color::red);
+        }
+        return std::make_shared<Texture>(pixels);
+    };
+    const auto shadow = [](const std::shared_ptr<Texture>& of) {
+        return std::make_shared<SilhouetteTexture>(of, Vec2(1 / 16.0f));
+    };
+    auto& left = PutSquare({-7, 0, 0}, 12, Color::white);
+    auto& right = PutSquare({7, 0, 0}, 12, Color::white);
+    left.sprite->texture = shadow(source(0, 16));
+    right.sprite->texture = shadow(source(16, 32));
+    EXPECT_THAT(At(-10, 0), IsRgb(255, 255, 255));
+    EXPECT_THAT(At(-4, 0), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(4, 0), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(10, 0), IsRgb(255, 255, 255));
+    EXPECT_THAT(At(-7, 5.9f), IsRgb(0, 0, 0)) << "nothing of the other at the edge";
+
+    // The freed place goes to the next, which shows nothing of the one before.
+    left.sprite->texture = shadow(source(0, 0));
+    right.sprite->texture = shadow(source(0, 32));
+    EXPECT_THAT(At(-10, 0), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(4, 0), IsRgb(255, 255, 255));
+    EXPECT_THAT(At(10, 0), IsRgb(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace Engine

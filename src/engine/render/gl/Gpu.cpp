@@ -17,9 +17,12 @@ Gpu* currentGpu = nullptr;
 constexpr size_t commandsSearched = 48;
 constexpr float huge = std::numeric_limits<float>::max();
 constexpr float snapMargin = 1.0f / 16;  // In pixels.
-// A software renderer starts on the pixels only once flushed, and setting up a mesh this large
-// keeps the main thread for long: the pixels beneath it are handed over first.
-constexpr size_t indicesWorthAFlush = 4096;
+// Up to this many texels to a pixel, a mipmapped read takes the finest level, however it rounds.
+constexpr float texelsPerPixelOfTheTopLevel = 1.25f;
+// A software renderer starts on the pixels only once flushed. Once draws for about this many
+// surfaces of pixels wait, they are handed over while the main thread sets up the rest; each flush
+// costs a pass over the surface, and one that comes early leaves the rest to wait alone.
+constexpr float surfacesWorthAFlush = 1.25f;
 const Material plain;
 
 bool Overlap(Vec4 a, Vec4 b) {
@@ -76,6 +79,16 @@ Gpu::Gpu() {
     DeclareAttribute(3, 1, GL_FLOAT, stride, offsetof(TiledVertex, extra));
     DeclareAttribute(4, 2, GL_FLOAT, stride, offsetof(TiledVertex, shapeUv));
     glDisable(GL_DITHER);
+
+    glGenSamplers(2, topLevelSamplers_.data());
+    for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
+        const GLuint sampler = topLevelSamplers_[static_cast<size_t>(wrap)];
+        const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, mode);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, mode);
+    }
 }
 
 Gpu::~Gpu() {
@@ -83,6 +96,7 @@ Gpu::~Gpu() {
     glDeleteFramebuffers(1, &multisampled_.framebuffer);
     glDeleteRenderbuffers(1, &sampleBuffer_);
     glDeleteBuffers(2, buffers_.data());
+    glDeleteSamplers(2, topLevelSamplers_.data());
     glDeleteVertexArrays(1, &vertexArray_);
     currentGpu = nullptr;
 }
@@ -187,9 +201,16 @@ void Gpu::Submit() {
                      indices_.data(), GL_STREAM_DRAW);
     }
     size_t firstIndex = 0;
+    const float flushArea = surfacesWorthAFlush * surface_.size().x * surface_.size().y;
+    float queued = 0;
+    bool flushed = false;
     for (size_t i = 0; i < commandCount_; ++i) {
         const Command& command = commands_[i];
-        if (i > 0 && command.indices.size() >= indicesWorthAFlush) glFlush();
+        if (!flushed && queued >= flushArea) {
+            glFlush();
+            flushed = true;
+        }
+        queued += PixelsOf(command.box);
         scissor(command.clip);
         Execute(command, firstIndex);
         firstIndex += command.indices.size();
@@ -206,6 +227,40 @@ void Gpu::Forget() {
         commands_[i].material = plain;
         commands_[i].texture = nullptr;
     }
+}
+
+float Gpu::PixelsOf(Vec4 box) const {
+    const Vec2 low = glm::max(Vec2(box), Vec2(0)),
+               high = glm::min(Vec2(box.z, box.w), surface_.size());
+    return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
+}
+
+bool Gpu::ReadsTopLevel(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                        const TextureStore::Entry* texture, const Material& material) const {
+    if (!texture || texture->levels <= 1) return false;
+    const Vec2 texels = Vec2(texture->size) * material.mainTextureScale();
+    std::optional<float> depth;  // Of every corner, as w; else the view is in perspective.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::array<Vec2, 3> pixel, texel;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vertex& vertex = vertices[indices[i + k]];
+            const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
+            if (!depth) depth = clip.w;
+            if (!(clip.w > 0) || std::abs(clip.w - *depth) > 1e-5f * *depth) return false;
+            pixel[k] = (Vec2(clip) / clip.w + 1.0f) * surface_.size() / 2.0f;
+            texel[k] = vertex.uv * texels;
+        }
+        const Vec2 p1 = pixel[1] - pixel[0], p2 = pixel[2] - pixel[0];
+        const Vec2 t1 = texel[1] - texel[0], t2 = texel[2] - texel[0];
+        const float area = Cross(p1, p2);
+        if (std::abs(area) < 1e-6f) continue;  // Too thin for the middle of any pixel.
+        // How far the texture moves for a step of a pixel rightwards, and one upwards.
+        const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
+        const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
+        constexpr float most = texelsPerPixelOfTheTopLevel * texelsPerPixelOfTheTopLevel;
+        if (std::max(glm::dot(alongX, alongX), glm::dot(alongY, alongY)) > most) return false;
+    }
+    return true;
 }
 
 bool Gpu::Covers(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -268,8 +323,13 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
                glm::min(Vec2(box.z, box.w), Vec2(scissor.z, scissor.w))};
     }
 
+    const TextureStore::Entry* stored = texture ? &textures_.Obtain(*texture) : nullptr;
+    const unsigned textureName = stored ? stored->name : 0;
+    const bool readsTopLevel = ReadsTopLevel(vertices, indices, stored, material);
     const auto first = static_cast<uint32_t>(vertices_.size());
-    const Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+    const Vec4 region = stored ? stored->region : Vec4(0, 0, 1, 1);
+    const Vec2 scale = material.mainTextureScale() * Vec2(region.z, region.w);
+    const Vec2 offset = material.mainTextureOffset() * Vec2(region.z, region.w) + Vec2(region);
     for (const Vertex& vertex : vertices) {
         vertices_.push_back(
             {vertex.position, vertex.uv * scale + offset, vertex.color, vertex.extra, vertex.uv});
@@ -278,9 +338,10 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
         for (const uint32_t index : indices) command.indices.push_back(first + index);
         command.box = {glm::min(Vec2(command.box), Vec2(box)),
                        glm::max(Vec2(command.box.z, command.box.w), Vec2(box.z, box.w))};
+        command.readsTopLevel = command.readsTopLevel && readsTopLevel;
     };
     const auto sharesState = [&](const Command& command) {
-        return command.program == program && command.texture == texture &&
+        return command.program == program && command.textureName == textureName &&
                command.opaque == opaque && command.clip == clip_ &&
                command.viewProjection == viewProjection && command.atmosphere == atmosphere &&
                command.material.EqualButMainTiling(material);
@@ -309,6 +370,7 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     Command& command = commands_[commandCount_];
     command.program = program;
     command.texture = texture;
+    command.textureName = textureName;
     command.material = material;
     command.opaque = opaque;
     command.clip = clip_;
@@ -316,6 +378,7 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
     command.atmosphere = atmosphere;
     command.box = box;
     command.indices.clear();
+    command.readsTopLevel = true;
     join(command);
     ++commandCount_;
 }
@@ -325,6 +388,12 @@ void Gpu::Execute(const Command& command, size_t firstIndex) {
     SetUniforms(command);
     if (command.texture || command.material.shader != Material::defaultShader)
         BindTexture(0, command.texture);
+    const unsigned sampler =
+        command.readsTopLevel ? topLevelSamplers_[static_cast<size_t>(command.texture->wrap())] : 0;
+    if (sampler != boundSampler_) {
+        glBindSampler(0, sampler);
+        boundSampler_ = sampler;
+    }
     SetBlend(command.opaque ? BlendMode::Opaque : command.material.blend);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));

@@ -43,7 +43,9 @@ struct Atmosphere {
 /// that lets them trade places; and a draw that covers the surface with opaque pixels drops what
 /// waits beneath it: on a software renderer each draw call costs the main thread far more than its
 /// pixels do. The main texture's scale and offset travel with the vertices, so threads of one look
-/// join although each tiles its texture by its own length.
+/// join although each tiles its texture by its own length. The queue is flushed once part of it
+/// is waiting, so that a software renderer's threads start on those pixels while the main thread
+/// sets up the rest.
 class Gpu {
 public:
     Gpu();
@@ -90,6 +92,7 @@ private:
     struct Command {
         const Program* program = nullptr;
         const Texture* texture = nullptr;
+        unsigned textureName = 0;  // On the GPU, which textures may share.
         Material material;
         bool opaque = false;
         std::optional<Vec4> clip;
@@ -97,8 +100,15 @@ private:
         Atmosphere atmosphere;
         Vec4 box{0, 0, 0, 0};           // Around the pixels that it may touch, as a clip box.
         std::vector<uint32_t> indices;  // Into the vertices that wait.
+        bool readsTopLevel = false;     // Its main texture needs no mipmaps but the finest.
     };
 
+    /// Of the surface, within a command's box.
+    float PixelsOf(Vec4 box) const;
+    /// Whether a draw shows its main texture nowhere smaller than the finest mipmap, which is then
+    /// all that a mipmapped read would take.
+    bool ReadsTopLevel(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                       const TextureStore::Entry* texture, const Material& material) const;
     /// Whether a quad hides all of the surface under opaque pixels.
     bool Covers(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                 const Material& material, bool opaque) const;
@@ -120,6 +130,10 @@ private:
     std::vector<uint32_t> indices_;
     unsigned vertexArray_ = 0;
     std::array<unsigned, 2> buffers_{};  // Vertices and indices.
+    /// Read the finest mipmap alone, clamped and repeated: a software renderer does that for far
+    /// less than it reads a mipmapped texture.
+    std::array<unsigned, 2> topLevelSamplers_{};
+    unsigned boundSampler_ = 0;
     Surface multisampled_;
     unsigned sampleBuffer_ = 0;
     int samples_ = 0;

@@ -25,6 +25,12 @@ constexpr size_t largeScreenByteBudget = 96 << 20;
 constexpr int pixelsOfALargePicture = 750'000;
 constexpr int mipmapsSearchedForCore = 3;
 constexpr int silhouetteMipmapSide = 64;  // Blurs finer than this level's texels are rare.
+// A larger silhouette has a texture of its own. Each has clear outermost texels, so one never
+// reads another's through filtering.
+constexpr int silhouetteSlotSide = 128;
+constexpr int silhouettePageSide = 512;
+constexpr int silhouetteSlotsPerRow = silhouettePageSide / silhouetteSlotSide;
+constexpr int silhouetteSlotsPerPage = silhouetteSlotsPerRow * silhouetteSlotsPerRow;
 
 void SetSampling(GLint minFilter, TextureWrap wrap) {
     const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -62,6 +68,7 @@ void UploadPicture(const MipChain& chain, TextureWrap wrap, TextureStore::Entry&
     entry.size = {top.width(), top.height()};
     entry.coarse = AlphaLevel::Within(chain.levels, silhouetteMipmapSide);
     const auto count = static_cast<int>(chain.levels.size());
+    entry.levels = count;
     glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, top.width(), top.height());
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, wrap);
     for (int level = 0; level < count; ++level) {
@@ -167,6 +174,9 @@ const TextureStore::Entry& TextureStore::Obtain(const Texture& texture) {
 }
 
 void TextureStore::Create(const Texture& texture, Entry& entry) {
+    if (const auto* silhouette = dynamic_cast<const SilhouetteTexture*>(&texture)) {
+        return MakeSilhouette(*silhouette, entry);
+    }
     glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.atlas = dynamic_cast<const GlyphAtlas*>(&texture);
@@ -175,8 +185,6 @@ void TextureStore::Create(const Texture& texture, Entry& entry) {
         SetSampling(GL_LINEAR, TextureWrap::Clamp);
     } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
         entry.framebuffer = MakeFramebuffer(*target, entry.name);
-    } else if (const auto* silhouette = dynamic_cast<const SilhouetteTexture*>(&texture)) {
-        MakeSilhouette(*silhouette, entry);
     } else if (texture.file_.empty()) {
         UploadPicture(MakeMipChain(texture.pixels_), texture.wrap(), entry);
     } else {
@@ -213,11 +221,64 @@ void TextureStore::Load(const Texture& texture, Entry& entry) {
 void TextureStore::MakeSilhouette(const SilhouetteTexture& silhouette, Entry& entry) {
     const Entry& source = Obtain(silhouette.source());
     const Bitmap shadow = Silhouette(source.coarse, source.size, silhouette.blur());
+    if (shadow.width() > silhouetteSlotSide || shadow.height() > silhouetteSlotSide) {
+        glGenTextures(1, &entry.name);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shadow.width(), shadow.height());
+        SetSampling(GL_LINEAR, TextureWrap::Clamp);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadow.width(), shadow.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, shadow.pixels().data());
+        return;
+    }
+
+    // The whole slot is written, so that nothing of the one before shows at the edges.
+    Bitmap slotPixels(silhouetteSlotSide, silhouetteSlotSide);
+    for (int y = 0; y < shadow.height(); ++y) {
+        std::ranges::copy(shadow.pixels().subspan(static_cast<size_t>(y * shadow.width()),
+                                                  static_cast<size_t>(shadow.width())),
+                          &slotPixels.at(0, y));
+    }
+    entry.slot = TakeSilhouetteSlot();
+    const int inPage = entry.slot % silhouetteSlotsPerPage;
+    const Vec2i corner =
+        silhouetteSlotSide * Vec2i(inPage % silhouetteSlotsPerRow, inPage / silhouetteSlotsPerRow);
+    entry.name = silhouettePages_[static_cast<size_t>(entry.slot / silhouetteSlotsPerPage)].name;
+    entry.region = Vec4(Vec2(corner), Vec2(shadow.width(), shadow.height())) /
+                   static_cast<float>(silhouettePageSide);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shadow.width(), shadow.height());
-    SetSampling(GL_LINEAR, TextureWrap::Clamp);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadow.width(), shadow.height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, shadow.pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, silhouetteSlotSide, silhouetteSlotSide,
+                    GL_RGBA, GL_UNSIGNED_BYTE, slotPixels.pixels().data());
+}
+
+int TextureStore::TakeSilhouetteSlot() {
+    auto page = std::ranges::find_if(silhouettePages_, [](const SilhouettePage& each) {
+        return each.takenCount < silhouetteSlotsPerPage;
+    });
+    if (page == silhouettePages_.end()) page = silhouettePages_.emplace(page);
+    if (page->name == 0) {
+        glGenTextures(1, &page->name);
+        glBindTexture(GL_TEXTURE_2D, page->name);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, silhouettePageSide, silhouettePageSide);
+        SetSampling(GL_LINEAR, TextureWrap::Clamp);
+        // A slot drawn beside an empty one reads into it.
+        const Bitmap clear(silhouettePageSide, silhouettePageSide);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, silhouettePageSide, silhouettePageSide, GL_RGBA,
+                        GL_UNSIGNED_BYTE, clear.pixels().data());
+        page->taken.assign(silhouetteSlotsPerPage, false);
+    }
+    const auto free = std::ranges::find(page->taken, false);
+    *free = true;
+    ++page->takenCount;
+    return static_cast<int>(page - silhouettePages_.begin()) * silhouetteSlotsPerPage +
+           static_cast<int>(free - page->taken.begin());
+}
+
+void TextureStore::FreeSilhouetteSlot(int slot) {
+    SilhouettePage& page = silhouettePages_[static_cast<size_t>(slot / silhouetteSlotsPerPage)];
+    page.taken[static_cast<size_t>(slot % silhouetteSlotsPerPage)] = false;
+    if (--page.takenCount > 0) return;
+    glDeleteTextures(1, &page.name);
+    page.name = 0;
 }
 
 void TextureStore::BeginFrame(int pictureWidth) {
@@ -232,8 +293,12 @@ void TextureStore::BeginFrame(int pictureWidth) {
 void TextureStore::Forget(const Texture& texture) {
     const auto found = entries_.find(&texture);
     if (found == entries_.end()) return;
-    glDeleteFramebuffers(1, &found->second.framebuffer);
-    glDeleteTextures(1, &found->second.name);
+    if (found->second.slot >= 0) {
+        FreeSilhouetteSlot(found->second.slot);
+    } else {
+        glDeleteFramebuffers(1, &found->second.framebuffer);
+        glDeleteTextures(1, &found->second.name);
+    }
     reloadableBytes_ -= found->second.reloadableBytes;
     entries_.erase(found);
 }

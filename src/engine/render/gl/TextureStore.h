@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Silhouette.h"
 #include "engine/render/gl/TextureCore.h"
@@ -24,7 +25,12 @@ public:
         unsigned name = 0;
         unsigned framebuffer = 0;  // Of a render target.
         TextureCore core;
-        Vec2i size{0, 0};            // Of a picture.
+        Vec2i size{0, 0};  // Of a picture.
+        int levels = 1;    // Of mipmaps, the picture's own included.
+        /// Where its texture coordinates lie in `name`, as an offset and then a scale: a silhouette
+        /// shares its GL texture with others.
+        Vec4 region{0, 0, 1, 1};
+        int slot = -1;               // Of a silhouette, in the pages of silhouettes.
         AlphaLevel coarse;           // Of a picture, for its silhouettes.
         size_t reloadableBytes = 0;  // 0 unless it came from a file.
         bool halved = false;
@@ -52,8 +58,18 @@ private:
     void Create(const Texture& texture, Entry& entry);
     void Load(const Texture& texture, Entry& entry);
     void MakeSilhouette(const SilhouetteTexture& silhouette, Entry& entry);
+    int TakeSilhouetteSlot();
+    void FreeSilhouetteSlot(int slot);
+
+    /// Silhouettes share pages, so that the shadows of a toy's parts are drawn in one call.
+    struct SilhouettePage {
+        unsigned name = 0;
+        std::vector<bool> taken;
+        int takenCount = 0;
+    };
 
     std::unordered_map<const Texture*, Entry> entries_;
+    std::vector<SilhouettePage> silhouettePages_;
     size_t reloadableBytes_ = 0;
     uint64_t frame_ = 0;
     bool smallScreen_ = false;
