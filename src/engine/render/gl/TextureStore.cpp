@@ -234,9 +234,7 @@ void TextureStore::MakeSilhouette(const SilhouetteTexture& silhouette, Entry& en
     // The whole slot is written, so that nothing of the one before shows at the edges.
     Bitmap slotPixels(silhouetteSlotSide, silhouetteSlotSide);
     for (int y = 0; y < shadow.height(); ++y) {
-        std::ranges::copy(shadow.pixels().subspan(static_cast<size_t>(y * shadow.width()),
-                                                  static_cast<size_t>(shadow.width())),
-                          &slotPixels.at(0, y));
+        for (int x = 0; x < shadow.width(); ++x) slotPixels.at(x, y) = shadow.at(x, y);
     }
     entry.slot = TakeSilhouetteSlot();
     const int inPage = entry.slot % silhouetteSlotsPerPage;
