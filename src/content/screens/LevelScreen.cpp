@@ -49,8 +49,8 @@ Vec2 FigureOfEight(float share) {
 /// the entries in the bottom corners.
 std::vector<Vec2> DragHintPlaces() {
     std::vector<Vec2> places;
-    for (float up = 312; up < 3000; up += 24) {
-        for (const float x : {0, -62, 62, -125, 125, -188, 188, -250, 250}) {
+    for (int up = 312; up < 3000; up += 24) {
+        for (const int x : {0, -62, 62, -125, 125, -188, 188, -250, 250}) {
             if (x == 0 || x == -62 || up >= 400) places.emplace_back(x, up);
         }
     }
