@@ -107,7 +107,8 @@ private:
     static bool Inside(const std::vector<Vec2>& polygon, Vec2 point) {
         bool inside = false;
         for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Vec2 a = polygon[j], b = polygon[i];
+            const Vec2& a = polygon[j];
+            const Vec2& b = polygon[i];
             if ((a.y > point.y) != (b.y > point.y) &&
                 point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
                 inside = !inside;
