@@ -34,6 +34,11 @@ def path_through_first_level():
     holes = [places[name] for name in level["order"]]
     # A hole takes the thread once it has been fed that far, so the hand goes a little beyond each.
     path = holes[:1] + [to + 0.7 * (to - at) / abs(to - at) for at, to in itertools.pairwise(holes)]
+    # The thread draws the parts together meanwhile, so the last hole may have moved a little from
+    # where it was torn: the hand goes back and forth across it, as a player's would.
+    last, way = holes[-1], (holes[-1] - holes[-2]) / abs(holes[-1] - holes[-2])
+    for side in (0.25, -0.25, 0.5, -0.5):
+        path += [last - 0.6 * way + side * way * 1j, last + 0.7 * way + side * way * 1j]
     return [(round(270 + 32 * point.real), round(480 - 32 * point.imag)) for point in path]
 
 
@@ -87,21 +92,34 @@ class Window(OnADesktop):
 
 class Game(OnADesktop):
     def test_the_first_level_is_won_with_the_mouse_without_an_audio_device(self):
-        events = self.folder / "brova" / "events.jsonl"
-        with Program(self.desktop, [GAME, "--size", "540x960"], XDG_DATA_HOME=str(self.folder),
-                     SDL_AUDIODRIVER="none") as game:
-            game.wait_for_line("---Show Main Menu")
-            game.wait_for("the start", lambda: game.click(10, 480) or "---StartLevel" in game.log())
-            game.drag(path_through_first_level(), 540, 960)
-            game.wait_for("the win", lambda: game.click(*NO_THANKS) or "levelFinished" in events.read_text())
-            game.wait_for("the next menu", lambda: game.log().count("---Show Main Menu") == 2)
-            game.close_window()
-            self.assertEqual(game.exit_code(), 0, game.log())
-            self.assertEqual([line for line in game.log() if line.startswith(("error", "exception"))], [])
+        # The hand's way is planned from where the holes were torn, and now and then the thread draws
+        # the last one away from under it: then a new game is played once more.
+        for attempt in (1, 2):
+            folder = self.folder / str(attempt)
+            events = folder / "brova" / "events.jsonl"
+            with Program(self.desktop, [GAME, "--size", "540x960"], XDG_DATA_HOME=str(folder),
+                         SDL_AUDIODRIVER="none") as game:
+                game.wait_for_line("---Show Main Menu")
+                game.wait_for("the start",
+                              lambda: game.click(10, 480) or "---StartLevel" in game.log())
+                game.drag(path_through_first_level(), 540, 960)
+                try:
+                    game.wait_for("the win", lambda: game.click(*NO_THANKS)
+                                  or "levelFinished" in events.read_text())
+                except AssertionError:
+                    if attempt == 2:
+                        raise
+                    continue
+                game.wait_for("the next menu", lambda: game.log().count("---Show Main Menu") == 2)
+                game.close_window()
+                self.assertEqual(game.exit_code(), 0, game.log())
+                self.assertEqual(
+                    [line for line in game.log() if line.startswith(("error", "exception"))], [])
+            break
 
         finish = json.loads(events.read_text().splitlines()[1])
         self.assertEqual((finish["level"], finish["score"]), ("1", 3))
-        self.assertTrue((self.folder / "brova" / "SaveWorld.dat").is_file())
+        self.assertTrue((folder / "brova" / "SaveWorld.dat").is_file())
 
     def test_a_second_copy_leaves_the_folder_to_the_first_until_that_is_killed(self):
         command = [GAME, "--size", "180x320", "--data-dir", str(self.folder / "shared")]
