@@ -290,20 +290,7 @@ bool Gpu::Covers(std::span<const Vertex> vertices, std::span<const uint32_t> ind
     return true;
 }
 
-void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-               const Texture* texture, const Material& material, bool solid) {
-    const bool isFlat = !texture && material.shader == Material::defaultShader;
-    const Program* program =
-        shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
-                        material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
-    if (!program || indices.empty()) return;
-    program = &program->For(material);
-    const bool opaque = solid || material.blend == BlendMode::Opaque;
-    if (Covers(vertices, indices, material, opaque)) {
-        pendingClear_.reset();
-        Forget();
-    }
-
+Vec4 Gpu::BoxOf(std::span<const Vertex> vertices) const {
     Vec4 box{huge, huge, -huge, -huge};
     for (const Vertex& vertex : vertices) {
         const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
@@ -322,6 +309,24 @@ void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indic
         box = {glm::max(Vec2(box), Vec2(scissor)),
                glm::min(Vec2(box.z, box.w), Vec2(scissor.z, scissor.w))};
     }
+    return box;
+}
+
+void Gpu::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+               const Texture* texture, const Material& material, bool solid) {
+    const bool isFlat = !texture && material.shader == Material::defaultShader;
+    const Program* program =
+        shaders_.Obtain(isFlat ? std::string_view("Flat") : material.shader,
+                        material.lit ? atmosphere.lightCount : 0, atmosphere.fog);
+    if (!program || indices.empty()) return;
+    program = &program->For(material);
+    const bool opaque = solid || material.blend == BlendMode::Opaque;
+    if (Covers(vertices, indices, material, opaque)) {
+        pendingClear_.reset();
+        Forget();
+    }
+
+    const Vec4 box = BoxOf(vertices);
 
     const TextureStore::Entry* stored = texture ? &textures_.Obtain(*texture) : nullptr;
     const unsigned textureName = stored ? stored->name : 0;

@@ -103,6 +103,8 @@ private:
         bool readsTopLevel = false;     // Its main texture needs no mipmaps but the finest.
     };
 
+    /// Around the pixels that a draw may touch, within the clip.
+    Vec4 BoxOf(std::span<const Vertex> vertices) const;
     /// Of the surface, within a command's box.
     float PixelsOf(Vec4 box) const;
     /// Whether a draw shows its main texture nowhere smaller than the finest mipmap, which is then
