@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <ranges>
@@ -10,7 +11,7 @@
 // asking for the partner of one that has none is a `std::out_of_range`.
 namespace VelmarTools {
 
-/// Pairs values of two different types. A walk yields the pairs in the order of `T1`.
+/// Pairs values of two different types. A walk yields (`T1`, `T2`) pairs in the order of `T2`.
 template <class T1, class T2 = void>
 class Lens {
 public:
@@ -45,8 +46,28 @@ public:
         if (const auto entry = T1ByT2_.extract(t2)) T2ByT1_.erase(entry.mapped());
     }
 
-    auto begin() const { return T2ByT1_.begin(); }
-    auto end() const { return T2ByT1_.end(); }
+    class Iterator {
+    public:
+        using value_type = std::pair<T1, T2>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(typename std::map<T2, T1>::const_iterator at) : at_(at) {}
+
+        value_type operator*() const { return {at_->second, at_->first}; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(at_++); }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        typename std::map<T2, T1>::const_iterator at_;
+    };
+
+    Iterator begin() const { return Iterator(T1ByT2_.begin()); }
+    Iterator end() const { return Iterator(T1ByT2_.end()); }
 
 private:
     template <class Key, class Value>

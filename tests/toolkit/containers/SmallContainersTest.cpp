@@ -43,6 +43,12 @@ TEST(Lens, BothDirectionsAlwaysAgree) {
     for (int walk = 0; walk < 2; ++walk) EXPECT_EQ(std::ranges::distance(lens), 1);
 }
 
+TEST(Lens, AWalkGoesInTheOrderOfTheSecondType) {
+    const Lens<int, std::string> lens{{1, "q"}, {2, "p"}, {3, "r"}};
+    EXPECT_EQ(Utils::ToList(lens),
+              (std::vector<std::pair<int, std::string>>{{2, "p"}, {1, "q"}, {3, "r"}}));
+}
+
 TEST(Delayed, ReadsWhatWasSetADelayAgo) {
     Testing::SceneDriver game;
     Delayed<char> delayed(1);
