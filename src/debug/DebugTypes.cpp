@@ -16,7 +16,6 @@ void RegisterDebugTypes() {
         .Field("openPanelPresses", &Panel::openPanelPresses)
         .Field("openPanelPressDuration", &Panel::openPanelPressDuration)
         .Field("passwordIfNotDevelop", &Panel::passwordIfNotDevelop)
-        .Field("password", &Panel::password)
         .Field("startsShown", &Panel::startsShown)
         .Field("disabledModules", &Panel::disabledModules);
 

@@ -4,8 +4,8 @@
 
 #include "platform/Prelude.h"
 
-/// Addresses and accounts of outside services. They belong to the machine that the game runs on, so
-/// none is built in.
+/// Addresses and accounts of outside services, and the debug panel's PIN. They belong to the
+/// machine that the game runs on, so none is built in.
 namespace Platform::ServiceSettings {
 
 /// The member `name` of "services.json" in the data folder, or the empty text.

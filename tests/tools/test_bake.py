@@ -83,6 +83,13 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertEqual({path.name for path in self.out.glob("[!.]*")}, {"fonts", "notes.txt"})
 
+    def test_the_debug_panels_pin_is_never_shipped(self):
+        self.write("settings/DebugPanelSettings.json", '{"password": 4071, "openPanelPresses": 4}')
+        result = self.bake()
+        self.assertIn("password left out", result.stderr)
+        baked = json.loads((self.out / "settings/DebugPanelSettings.json").read_text())
+        self.assertEqual(baked, {"openPanelPresses": 4})
+
     def test_a_cut_toy_mends_without_a_gap(self):
         level = self.baked_level()
         self.assertEqual(level["order"], ["start", "left.a", "right.a", "right.b", "left.b"])

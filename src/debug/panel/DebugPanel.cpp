@@ -81,7 +81,7 @@ bool DebugPanel::shownRecently() const {
 
 void DebugPanel::Open() {
     const bool locked = asksForPassword();
-    if (locked && !DebugPanelSettings::instance().password) return;
+    if (locked && !DebugPanelSettings::instance().password()) return;
     debugMenuParent->SetActive(true);
     Pause();
     passwordView->node().SetActive(locked);

@@ -7,7 +7,7 @@
 namespace VelmarTools::DebugTools {
 
 std::string PasswordView::password() {
-    const std::optional<int>& pin = DebugPanelSettings::instance().password;
+    const std::optional<int> pin = DebugPanelSettings::instance().password();
     return pin ? std::to_string(*pin) : "";
 }
 
@@ -19,7 +19,8 @@ void PasswordView::Show(std::function<void(bool)> callback) {
 
 void PasswordView::OnDigitPressed(int digit) {
     SetEntered(enteredPassword + std::to_string(digit));
-    if (enteredPassword.size() >= password().size()) OnFinished(enteredPassword == password());
+    const std::string pin = password();
+    if (enteredPassword.size() >= pin.size()) OnFinished(enteredPassword == pin);
 }
 
 void PasswordView::OnCreate() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "DebugDriver.h"
 #include "debug/balance/ConfigExportImport.h"
 #include "debug/panel/DebugPanelSettings.h"
@@ -7,6 +9,7 @@
 #include "debug/performance/PerformanceSwitches.h"
 #include "engine/core/Time.h"
 #include "engine/host/Device.h"
+#include "engine/host/Files.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
@@ -27,6 +30,7 @@ namespace {
 
 using namespace Brova;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string tabs[] = {"ECS",         "common",    "Config",       "Logs",
                             "Performance", "ChromaKey", "Bonus Levels", "HC"};
@@ -52,6 +56,10 @@ TEST(DebugPanel, QuickCornerTapsToggleItAndThePause) {
     EXPECT_TRUE(GameTime::paused()) << "The pause was not the panel's";
 }
 
+void SetMachineSettings(std::string_view text) {
+    Files::WriteAtomically(App::dataFolder() / "services.json", text);
+}
+
 TEST(DebugPanel, OutsideDevelopItOpensOnlyToThePin) {
     DebugDriver game;
     const auto enter = [&](std::string_view digits) {
@@ -62,7 +70,7 @@ TEST(DebugPanel, OutsideDevelopItOpensOnlyToThePin) {
     EXPECT_FALSE(game.panel().shown()) << "No PIN is set";
     EXPECT_FALSE(GameTime::paused());
 
-    DebugPanelSettings::instance().password = 4071;
+    SetMachineSettings(R"({"DEBUG_PANEL_PIN": 4071})");
     game.TapCorner();
     EXPECT_FALSE(game.CanPress("LogsTabButton"));
     enter("907");
@@ -76,6 +84,25 @@ TEST(DebugPanel, OutsideDevelopItOpensOnlyToThePin) {
     game.Press("Back to the game");
     game.TapCorner();
     EXPECT_TRUE(game.CanPress("LogsTabButton"));
+}
+
+TEST(DebugPanel, APinThatCannotBeReadIsNeitherUsedNorShownInTheLog) {
+    DebugDriver game;
+    App::setMode(AppMode::Release);
+    for (const char* settings : {R"({"DEBUG_PANEL_PIN": 9437x})", R"({"DEBUG_PANEL_PIN": "9437x"})",
+                                 R"({"DEBUG_PANEL_PIN": "09437"})"}) {
+        SCOPED_TRACE(settings);
+        const std::size_t before = game.log.messages().size();
+        SetMachineSettings(settings);
+        game.TapCorner();
+        EXPECT_FALSE(game.panel().shown());
+        auto logged = game.log.messages() | std::views::drop(before) |
+                      std::views::filter([](const LogMessage& message) {
+                          return message.level >= LogLevel::Warning;
+                      });
+        ASSERT_EQ(std::ranges::distance(logged), 1);
+        EXPECT_THAT(logged.front().text, Not(HasSubstr("9437")));
+    }
 }
 
 TEST(DebugPanel, SavedBalanceIsAppliedAtTheNextLaunchButNotInRelease) {
