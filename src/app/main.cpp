@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/App.h"
 #include "engine/host/Device.h"
+#include "engine/host/Files.h"
 #include "engine/host/FolderLock.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/MainLoop.h"
@@ -27,6 +28,7 @@ void Play(const Brova::Options& options) {
     App::setDataFolder(options.dataFolder);
     // Two copies would each save over the other's progress.
     const FolderLock onlyCopy(App::dataFolder());
+    if (onlyCopy.held()) Files::RemoveUnfinishedWrites(App::dataFolder());
 
     Brova::Content::PrepareFirstFrame(options.windowSize);
     GlWindow window({.size = options.windowSize});

@@ -123,16 +123,23 @@ class Game(OnADesktop):
 
     def test_a_second_copy_leaves_the_folder_to_the_first_until_that_is_killed(self):
         command = [GAME, "--size", "180x320", "--data-dir", str(self.folder / "shared")]
+        # What a write that was cut off leaves; only the copy that holds the folder clears it away.
+        unfinished = self.folder / "shared" / "SaveWorld.dat.99999.tmp"
         with Program(self.desktop, command, SDL_AUDIODRIVER="none") as first:
             first.wait_for_line("---Show Main Menu")
+            unfinished.write_bytes(b"cut off")
             second = subprocess.run(command, capture_output=True, text=True, timeout=PATIENCE,
                                     env=self.desktop.environment)
             self.assertEqual(second.returncode, 1, second.stderr)
             self.assertRegex(second.stderr, r"\Abrova: Another copy .*shared\n\Z")
+            self.assertTrue(unfinished.exists())
             first.process.kill()
             first.process.wait()
         with Program(self.desktop, command, SDL_AUDIODRIVER="none") as third:
             third.wait_for_line("---Show Main Menu")
+            third.close_window()
+            self.assertEqual(third.exit_code(), 0, third.log())
+        self.assertEqual(list(unfinished.parent.glob("*.tmp")), [])
 
     def test_refuses_to_start_with_one_line_that_names_the_cause(self):
         without_assets = self.folder / "bin" / "brova"

@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
+#include "game/BrovaRoot.h"
+#include "game/money/BrovaMoneyController.h"
+
 #include "game/saves/SaveDriver.h"
 #include "support/game/GameDriver.h"
+#include "toolkit/ECSGame/components/LevelComponents.h"
+#include "toolkit/ECSGame/components/MoneyComponents.h"
 #include "toolkit/ECSGame/root/Controller.h"
 
 namespace Brova {
@@ -48,6 +56,24 @@ TEST_P(OldSave, KeepsItsCoinsAndLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, OldSave, testing::Range(1, dataVersion + 1));
+
+TEST(StartUp, ValuesThatTheGameNeverWritesAreMendedOnLoad) {
+    for (const double coins : {-std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(coins);
+        GameDriver game;
+        ECSUtils::SetComponentData(ECSUtils::GetSingleEntity<Locations::LocationsData>(),
+                                   Locations::LocationsData{-5});
+        ECSUtils::SetComponentData(ECSUtils::GetSingleEntity<PlayerMoney>(), PlayerMoney{coins});
+        game.Relaunch();
+        EXPECT_EQ(game.levelIndex(), 0);
+        EXPECT_EQ(game.coins(), 0);
+        EXPECT_TRUE(game.Sees("Level 1"));
+        BrovaRoot::instance->money->AddMoney(5, true);
+        EXPECT_EQ(game.coins(), 5);
+        EXPECT_FALSE(std::filesystem::exists(game.dataFolder / "SaveWorld.dat.bad"));
+    }
+}
 
 }  // namespace
 }  // namespace Brova

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace Engine::Files {
 namespace {
 
@@ -82,15 +84,28 @@ std::optional<std::string> Read(const fs::path& file) {
     return bytes;
 }
 
+// "<name>.<process id>.tmp": the id keeps two copies of the game out of each other's file.
+bool IsTemporary(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.ends_with(suffix)) return false;
+    const std::string_view rest = std::string_view(name).substr(0, name.size() - suffix.size());
+    const std::size_t dot = rest.rfind('.');
+    const std::string_view id = rest.substr(dot + 1);
+    return dot != std::string_view::npos && dot > 0 && !id.empty() &&
+           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void WriteAtomically(const fs::path& file, std::string_view bytes) {
-    // The process id keeps two copies of the game out of each other's temporary file.
     const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const auto attempt = [&](WriteStep step, const auto& action) {
+        const int error = interceptor ? interceptor(step, file) : 0;
+        return error == 0 && !action() ? errno : error;
+    };
     const auto run = [&](WriteStep step, const auto& action) {
-        int error = interceptor ? interceptor(step, file) : 0;
-        if (error == 0 && !action()) error = errno;
-        if (error == 0) return;
-        unlink(temporary.c_str());
-        Fail(error, "write", file);
+        if (const int error = attempt(step, action)) {
+            unlink(temporary.c_str());
+            Fail(error, "write", file);
+        }
     };
 
     Descriptor output;
@@ -100,7 +115,24 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     run(WriteStep::Sync, [&] { return fsync(output.number()) == 0; });
     run(WriteStep::Close, [&] { return output.Close(); });
     run(WriteStep::Rename, [&] { return rename(temporary.c_str(), file.c_str()) == 0; });
-    run(WriteStep::SyncFolder, [&] { return SyncFolderOf(file); });
+    if (const int error = attempt(WriteStep::SyncFolder, [&] { return SyncFolderOf(file); })) {
+        throw NotDurable(error, std::generic_category(),
+                         fmt::format("Cannot sync the folder of {}", file.string()));
+    }
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        // A write makes its temporary file itself, so it is never a link.
+        if (entry.symlink_status(error).type() != fs::file_type::regular ||
+            !IsTemporary(entry.path().filename().string())) {
+            continue;
+        }
+        if (fs::remove(entry.path(), error); error) {
+            Log::Warning("Cannot remove {}: {}", entry.path().string(), error.message());
+        }
+    }
 }
 
 fs::path SetAside(const fs::path& file, std::string_view suffix) {

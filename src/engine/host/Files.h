@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine::Files {
@@ -13,9 +14,20 @@ namespace Engine::Files {
 /// cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// Thrown by `WriteAtomically` when only its last step failed: the file holds the new bytes, but a
+/// power cut may still bring back the old ones.
+class NotDurable : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 /// Afterwards, and after a crash at any point, the file holds all of its old bytes or all of the
-/// new ones. Throws std::system_error when a step fails.
+/// new ones. Throws std::system_error when a step fails, `NotDurable` when it is the last.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Removes the temporary files that writes cut off by a crash left in the folder. Only for a folder
+/// in which no other program is writing.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 /// Renames a damaged file by adding the suffix, and a number when that name is taken. Returns the
 /// new path, or throws std::system_error.

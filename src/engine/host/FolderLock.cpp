@@ -15,7 +15,8 @@ namespace Engine {
 // O_CLOEXEC, or a browser that the game has opened would hold the lock after the game has gone.
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    held_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    if (held_) return;
     const int error = errno;
     if (error == EWOULDBLOCK) {
         close(descriptor_);

@@ -15,8 +15,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// False where the file system has no locks.
+    bool held() const { return held_; }
+
 private:
     int descriptor_;
+    bool held_ = false;
 };
 
 }  // namespace Engine

@@ -8,6 +8,12 @@
 
 namespace Brova {
 
+void BrovaLevelsController::CheckLoadedWorld() {
+    LevelBasedController::CheckLoadedWorld();
+    // The game never writes one; the menu would offer "Level -4".
+    if (currLocationInd() < 0) ECSUtils::SetComponentData(e(), LocationsData{0});
+}
+
 void BrovaLevelsController::OnInited() {
     LevelBasedController::OnInited();
     if (!ECSUtils::HasComponent<BonusLevelIndexTag>(e())) {

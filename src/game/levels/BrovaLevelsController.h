@@ -68,6 +68,7 @@ public:
     void DebugChangeLocation(int index) override;
     void DebugChangeLocation(LevelType type, int index);
 
+    void CheckLoadedWorld() override;
     void OnInited() override;
 
 protected:

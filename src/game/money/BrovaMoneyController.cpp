@@ -18,8 +18,8 @@ void BrovaMoneyController::InitDefault() {
 
 void BrovaMoneyController::OnInited() {
     PlayerMoneyController::OnInited();
-    // Otherwise it would swallow every coin that is earned from now on.
-    if (std::isnan(PlayerMoneyController::amount())) SetStartMoney(0);
+    // The game never writes these, and no coin earned from now on would count.
+    if (!std::isfinite(PlayerMoneyController::amount())) SetStartMoney(0);
 }
 
 void BrovaMoneyController::AddMoney(double income, bool regular) {

@@ -23,7 +23,11 @@ TEST(Files, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
         {
             const Files::WriteInterceptor fail(
                 [&](auto step, const auto&) { return step == broken ? ENOSPC : 0; });
-            EXPECT_THROW(Files::WriteAtomically(file, "new"), std::system_error);
+            if (broken == SyncFolder) {
+                EXPECT_THROW(Files::WriteAtomically(file, "new"), Files::NotDurable);
+            } else {
+                EXPECT_THROW(Files::WriteAtomically(file, "new"), std::system_error);
+            }
         }
         EXPECT_EQ(Files::Read(file), survivor);
         EXPECT_THAT(Files::List(folder.path()), testing::ElementsAre(file));
@@ -36,6 +40,26 @@ TEST(Files, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
         EXPECT_EXIT(Files::WriteAtomically(file, "new"), testing::ExitedWithCode(9), "");
         EXPECT_EQ(Files::Read(file), survivor);
     }
+}
+
+TEST(Files, OnlyTheTemporaryFilesOfCutOffWritesAreRemoved) {
+    const TempFolder folder;
+    for (const char* name : {"save.bad", "notes.tmp", "save.12x.tmp", "save..tmp", ".123.tmp"}) {
+        Files::WriteAtomically(folder / name, "kept");
+    }
+    std::filesystem::create_symlink(folder / "notes.tmp", folder / "link.7.tmp");
+    const Files::WriteInterceptor die([](auto step, const auto&) {
+        if (step == Rename) _exit(9);
+        return 0;
+    });
+    EXPECT_EXIT(Files::WriteAtomically(folder / "save", "cut off"), testing::ExitedWithCode(9), "");
+    ASSERT_EQ(Files::List(folder.path()).size(), 7);
+
+    Files::RemoveUnfinishedWrites(folder.path());
+    EXPECT_THAT(
+        Files::List(folder.path()),
+        testing::ElementsAre(folder / ".123.tmp", folder / "link.7.tmp", folder / "notes.tmp",
+                             folder / "save..tmp", folder / "save.12x.tmp", folder / "save.bad"));
 }
 
 TEST(Files, ReadTellsAnAbsentFileFromAnUnreadableOne) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <ranges>
 
 #include "engine/host/App.h"
 #include "game/saves/SaveDriver.h"
@@ -60,6 +61,17 @@ bool LoadDamaged(SaveDriver& game, const std::string& file) {
     return loaded;
 }
 
+// From the latest line that sets a save aside: the new name, and why.
+std::string SetAsideLine(const SaveDriver& game) {
+    constexpr std::string_view start = "The save did not load and is kept as ";
+    for (const auto& message : game.log.messages() | std::views::reverse) {
+        if (message.text.starts_with(start)) {
+            return std::filesystem::path(message.text.substr(start.size())).filename().string();
+        }
+    }
+    return "";
+}
+
 TEST(SaveSafety, AFailureAtAnyStepOfAWriteLogsOnceAndLeavesAWholeSave) {
     for (const WriteStep failing : writeSteps) {
         SCOPED_TRACE(static_cast<int>(failing));
@@ -68,7 +80,9 @@ TEST(SaveSafety, AFailureAtAnyStepOfAWriteLogsOnceAndLeavesAWholeSave) {
         Files::WriteInterceptor fail(
             [&](WriteStep step, auto&) { return step == failing ? ENOSPC : 0; });
         Serialization::SaveWorld();
-        EXPECT_EQ(game.log.TakeErrors("No space left"), 1);
+        const bool saved = failing == WriteStep::SyncFolder;
+        EXPECT_EQ(game.log.TakeErrors("No space left"), saved ? 0 : 1);
+        EXPECT_EQ(game.log.Count("The game was saved, but may not survive a power cut"), saved);
         ExpectAWholeSaveAfter(failing, game);
     }
 }
@@ -90,16 +104,20 @@ TEST(SaveSafety, ASaveThatDoesNotLoadIsKeptAndMailedWhenItIsBroken) {
         std::string file;
         std::string error;
         bool broken;
+        std::string cause;  ///< As the line that sets the file aside gives it.
     };
     const std::vector<Case> cases = {
-        {WithHeader(dataVersion, 1), "", false},
-        {std::string(8, '\xFF'), "", false},
-        {WithHeader(99, 99), "is newer than current game version", false},
-        {WithRenamedType(12), "save is done not on verson 12", false},
-        {"short", "The data ends early at ", true},
-        {WithRenamedType(dataVersion), "save is invaid, UnversionedToVersioned failed", true},
+        {WithHeader(dataVersion, 1), "", false, "its header holds no valid version"},
+        {std::string(8, '\xFF'), "", false, "its header holds no valid version"},
+        {WithHeader(99, 99), "is newer than current game version", false,
+         "it comes from a newer game, of data version 99"},
+        {WithRenamedType(12), "save is done not on verson 12", false,
+         "it cannot be migrated from data version 12"},
+        {"short", "The data ends early at ", true, "The data ends early"},
+        {WithRenamedType(dataVersion), "save is invaid, UnversionedToVersioned failed", true,
+         "its records do not fit the game's types"},
     };
-    for (const auto& [file, error, broken] : cases) {
+    for (const auto& [file, error, broken, cause] : cases) {
         for (const AppMode mode : {AppMode::Release, AppMode::Test}) {
             SCOPED_TRACE(error);
             SaveDriver game;
@@ -111,6 +129,7 @@ TEST(SaveSafety, ASaveThatDoesNotLoadIsKeptAndMailedWhenItIsBroken) {
 
             EXPECT_FALSE(Serialization::TryLoadWorld());
             EXPECT_EQ(Serialization::migrationFailing(), broken);
+            EXPECT_THAT(SetAsideLine(game), testing::StartsWith("SaveWorld.dat.bad: " + cause));
             EXPECT_EQ(game.log.TakeErrors(error), error.empty() ? 0 : 1);
             game.log.TakeErrors("");
             if (broken && mode == AppMode::Release) {
@@ -136,12 +155,20 @@ TEST(SaveSafety, NoSaveIsNoFailureAndAnUnreadableOneIsKept) {
     EXPECT_FALSE(Serialization::TryLoadWorld());
     EXPECT_FALSE(Serialization::migrationFailing());
     EXPECT_TRUE(is_directory(game.dataFolder / "SaveWorld.dat.bad"));
+    EXPECT_EQ(SetAsideLine(game), "SaveWorld.dat.bad: it cannot be read: Is a directory");
 
     // Sparse, so it takes no room unless somebody reads it.
     game.PutSave(game.SaveOfVersion(dataVersion));
     resize_file(Serialization::path(), 100 << 20);
     EXPECT_FALSE(Serialization::TryLoadWorld());
     EXPECT_TRUE(exists(game.dataFolder / "SaveWorld.dat.bad2"));
+    EXPECT_EQ(SetAsideLine(game),
+              "SaveWorld.dat.bad2: it is larger than the 16 MiB that a save may take");
+
+    Files::WriteAtomically(game.dataFolder / "notes.txt", "Not a save at all");
+    std::filesystem::create_symlink(game.dataFolder / "notes.txt", Serialization::path());
+    EXPECT_FALSE(Serialization::TryLoadWorld());
+    EXPECT_EQ(SetAsideLine(game), "SaveWorld.dat.bad3: its header holds no valid version");
 }
 
 TEST(SaveSafety, AWorldThatTheGameRejectsIsKeptBesideEarlierOnesEvenWhenTheMailFails) {

@@ -1,5 +1,7 @@
 #include "toolkit/ECSGame/save/Serialization.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/entities/EntityStore.h"
@@ -7,6 +9,7 @@
 #include "engine/host/Files.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/records/UnversioningConverter.h"
+#include "toolkit/ECSGame/save/DataVersion.h"
 #include "toolkit/Prelude.h"
 #include "toolkit/serialization/SerializationUtils.h"
 
@@ -18,10 +21,16 @@ using namespace DataMigration;
 struct State {
     bool migrationFailing = false;
     bool failedSaveInPlace = false;  // The file did not load and is not yet set aside.
+    std::string whyNotLoaded;
     Mailer mailer;
 };
 
 PerRun<State> state;
+
+bool NotLoaded(std::string why) {
+    state->whyNotLoaded = std::move(why);
+    return false;
+}
 
 void LogLoadError(const std::exception& error) {
     Log::Error("{} at {}", error.what(), path().string());
@@ -33,19 +42,26 @@ void LogLoadError(const std::exception& error) {
 }
 
 bool LoadWorld(const MigrationCallback& onMigratedFromTo) {
-    auto records = UnversionedWorldData::LoadVersionIndependant(path());
-    if (!Migration::EnsureUpToDate(records, onMigratedFromTo)) return false;
+    std::string whyNot;
+    auto records = UnversionedWorldData::LoadVersionIndependant(path(), &whyNot);
+    if (!records) return NotLoaded(whyNot);
+    const int saved = records->meta.version;
+    if (!Migration::EnsureUpToDate(records, onMigratedFromTo)) {
+        return NotLoaded(saved > DataVersion::versionInd()
+                             ? fmt::format("it comes from a newer game, of data version {}", saved)
+                             : fmt::format("it cannot be migrated from data version {}", saved));
+    }
     if (UnversioningConverter::UnversionedToVersioned(*records)) return true;
     Log::Error("save is invaid, UnversionedToVersioned failed");
     state->migrationFailing = true;
-    return false;
+    return NotLoaded("its records do not fit the game's types");
 }
 
 // Throws while a file that did not load is in the way of a new one.
 void SetFailedSaveAside() {
     if (state->failedSaveInPlace && saveExists()) {
-        Log::Warning("The save did not load and is kept as {}",
-                     Files::SetAside(path(), ".bad").string());
+        Log::Warning("The save did not load and is kept as {}: {}",
+                     Files::SetAside(path(), ".bad").string(), state->whyNotLoaded);
     }
     state->failedSaveInPlace = false;
 }
@@ -103,6 +119,7 @@ bool TryLoadWorld(const MigrationCallback& onMigratedFromTo) {
     } catch (const std::exception& error) {
         LogLoadError(error);
         state->migrationFailing = true;
+        NotLoaded(error.what());
     }
     GiveUpOnSave();
     return false;
@@ -111,6 +128,7 @@ bool TryLoadWorld(const MigrationCallback& onMigratedFromTo) {
 void RejectLoadedWorld(std::string_view reason) {
     Log::Error("The saved world cannot be played: {}", reason);
     state->migrationFailing = true;
+    NotLoaded(fmt::format("the game cannot play it: {}", reason));
     GiveUpOnSave();
 }
 

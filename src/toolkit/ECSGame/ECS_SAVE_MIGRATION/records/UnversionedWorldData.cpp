@@ -1,5 +1,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/records/UnversionedWorldData.h"
 
+#include <fmt/format.h>
+
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -11,14 +13,19 @@
 namespace VelmarTools::ECSGame::DataMigration {
 namespace {
 
-std::optional<Bytes> TryReadFile(const std::filesystem::path& path) {
+std::optional<Bytes> TryReadFile(const std::filesystem::path& path, std::string& whyNot) {
     try {
-        if (std::filesystem::file_size(path) > ReadLimits::maxFileBytes) return std::nullopt;
+        if (std::filesystem::file_size(path) > ReadLimits::maxFileBytes) {
+            whyNot = fmt::format("it is larger than the {} MiB that a save may take",
+                                 ReadLimits::maxFileBytes >> 20);
+            return std::nullopt;
+        }
         if (const auto text = Engine::Files::Read(path)) return Bytes(text->begin(), text->end());
-        return std::nullopt;
-    } catch (const std::system_error&) {
-        return std::nullopt;
+        whyNot = "it is gone";
+    } catch (const std::system_error& error) {
+        whyNot = "it cannot be read: " + error.code().message();
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +60,10 @@ bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& p
         const Bytes bytes = ToBytes();
         Engine::Files::WriteAtomically(path, std::string(bytes.begin(), bytes.end()));
         return true;
+    } catch (const Engine::Files::NotDurable& error) {
+        Engine::Log::Warning("The game was saved, but may not survive a power cut: {}",
+                             error.what());
+        return true;
     } catch (const std::exception& error) {
         Engine::Log::Error("The game was not saved: {}", error.what());
         return false;
@@ -60,13 +71,18 @@ bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& p
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(
-    const std::filesystem::path& path) {
-    const auto bytes = TryReadFile(path);
-    return bytes ? FromBytes(*bytes) : std::nullopt;
+    const std::filesystem::path& path, std::string* whyNot) {
+    std::string why;
+    const auto bytes = TryReadFile(path, why);
+    auto world = bytes ? FromBytes(*bytes) : std::nullopt;
+    if (bytes && !world) why = "its header holds no valid version";
+    if (!world && whyNot) *whyNot = std::move(why);
+    return world;
 }
 
 int32_t UnversionedWorldData::GetVersionFromSave(const std::filesystem::path& path) {
-    const auto bytes = TryReadFile(path);
+    std::string ignored;
+    const auto bytes = TryReadFile(path, ignored);
     return bytes ? StartRead(*bytes).second : WorldMetaData::invalidVersion;
 }
 

@@ -27,9 +27,10 @@ public:
 
     /// Replaces the file in one step. On failure logs an error and leaves the old file whole.
     bool SaveVersionIndependant(const std::filesystem::path& path) const;
-    /// As FromBytes, and nothing when the file cannot be read or is absurdly large.
+    /// As FromBytes, and nothing when the file cannot be read or is absurdly large. For nothing,
+    /// tells `whyNot` the cause.
     static std::optional<UnversionedWorldData> LoadVersionIndependant(
-        const std::filesystem::path& path);
+        const std::filesystem::path& path, std::string* whyNot = nullptr);
     /// -1 when the file cannot be read or its version check fails.
     static int32_t GetVersionFromSave(const std::filesystem::path& path);
 
