@@ -1,5 +1,6 @@
 #include "game/BrovaRoot.h"
 
+#include "engine/scene/Scene.h"
 #include "game/BrovaGameTime.h"
 #include "game/chooser/ClientLevelSystemController.h"
 #include "game/levels/BrovaLevelsController.h"
@@ -9,6 +10,7 @@
 #include "rewards/gifts/GiftProgressControllers.h"
 #include "rewards/quests/BrovaQuestController.h"
 #include "rewards/roulette/RouletteController.h"
+#include "rewards/roulette/RouletteRewards.h"
 #include "rewards/skins/SkinControllers.h"
 #include "rewards/skins/SkinFamilies.h"
 #include "services/notifications/PushNotificationsManager.h"
@@ -19,6 +21,16 @@
 #include "toolkit/ECSGame/time/DurableProcessSystem.h"
 
 namespace Brova {
+namespace {
+
+// The wheel may stop only after the game has gone, and its prize belongs in the save.
+void PayRunningSpins() {
+    for (RouletteRewards* wheel : Scene::current().FindAll<RouletteRewards>()) {
+        wheel->PayRunningSpin();
+    }
+}
+
+}  // namespace
 
 // In the order in which they are updated.
 void BrovaRoot::DeclareControllers(ControllerList& list) {
@@ -48,7 +60,13 @@ void BrovaRoot::OnFirstFrame() {
         [] { return Calendar::localNow() + std::chrono::days(1); });
 }
 
+void BrovaRoot::OnBackground(bool inBackground) {
+    if (inBackground) PayRunningSpins();
+    GameRootOf::OnBackground(inBackground);
+}
+
 void BrovaRoot::OnQuit() {
+    PayRunningSpins();
     // Coins that are still in the air belong in the save.
     if (BrovaMoneySoakEffect::instance) BrovaMoneySoakEffect::instance->PayRest();
     GameRootOf::OnQuit();

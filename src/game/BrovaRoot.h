@@ -42,6 +42,7 @@ public:
 protected:
     void DeclareControllers(ControllerList& list) override;
     void OnFirstFrame() override;
+    void OnBackground(bool inBackground) override;
     void OnQuit() override;
 };
 

@@ -51,6 +51,10 @@ void Roulette::SlowDown() {
                    .SetEase(Ease::OutQuint);
 }
 
+float Roulette::finalAngle() const {
+    return Repeat(desiredAngle, 360);
+}
+
 void Roulette::UpdateView() {
     if (spinStartTime <= -1) return;
     const float elapsed = Time::time() - spinStartTime;
@@ -68,7 +72,7 @@ void Roulette::Finish() {
     ResetTimers();
     TurnTo(desiredAngle);
     const Action finished = std::exchange(tempAction, nullptr);
-    SpinFinished.Raise(Repeat(desiredAngle, 360));
+    SpinFinished.Raise(finalAngle());
     if (finished) finished();
 }
 

@@ -27,6 +27,10 @@ public:
     /// Turns clockwise until it stands at `-angle`, wherever it starts. Replaces a running spin.
     void Spin(float angle, float duration);
 
+    bool spinning() const { return spinStartTime > -1; }
+    /// Where the running spin stops, 0 to 360, as `SpinFinished` will say.
+    float finalAngle() const;
+
     /// Poses the wheel by the clock alone, for a caller that drives the spin from its own frames.
     void UpdateView();
     void ResetTimers() { spinStartTime = -1; }

@@ -1,11 +1,14 @@
 #include "rewards/roulette/RouletteRewards.h"
 
 #include "engine/tasks/Waits.h"
+#include "game/BrovaRoot.h"
+#include "game/money/BrovaMoneyController.h"
 #include "game/money/BrovaMoneySoakEffect.h"
 
 namespace Brova {
 
 void RouletteRewards::OnCreate() {
+    _roulette->SpinStarted.Subscribe(*this, [this] { paidBeforeTheStop_ = false; });
     _roulette->SpinFinished.Subscribe(*this, &RouletteRewards::OnSpinFinished);
 }
 
@@ -49,10 +52,21 @@ void RouletteRewards::OnSpinFinished(float angle) {
 }
 
 Task<> RouletteRewards::GiveReward(Ref<RouletteItemView> item) {
-    if (const auto coins = item.As<RouletteItemView_Coins>()) PlayMoneyEffect(coins->count);
-    item->Unlock();
+    if (!std::exchange(paidBeforeTheStop_, false)) {
+        if (const auto coins = item.As<RouletteItemView_Coins>()) PlayMoneyEffect(coins->count);
+        item->Unlock();
+    }
     co_await Seconds(1);
     if (item) RewardReceived.Raise(*item);  // Gone when the window has been shown anew.
+}
+
+void RouletteRewards::PayRunningSpin() {
+    if (!_roulette->spinning() || std::exchange(paidBeforeTheStop_, true)) return;
+    RouletteItemView& winner = *_rouletteItems.at(SegmentAt(_roulette->finalAngle()));
+    if (const auto* coins = dynamic_cast<const RouletteItemView_Coins*>(&winner)) {
+        BrovaRoot::instance->money->AddMoney(coins->count, /*regular=*/true);
+    }
+    winner.Unlock();
 }
 
 void RouletteRewards::PlayMoneyEffect(int amount) {

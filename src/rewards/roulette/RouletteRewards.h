@@ -28,6 +28,9 @@ public:
     void ClearItems();
     Task<> GiveReward(Ref<RouletteItemView> item);
     static void PlayMoneyEffect(int amount);
+    /// For a game that may end before the wheel stops: pays the prize that it will stop on at once,
+    /// without a burst of coins. The stop then only shows it.
+    void PayRunningSpin();
 
 protected:
     void OnCreate() override;
@@ -37,6 +40,7 @@ private:
     void OnSpinFinished(float angle);
 
     std::vector<Ref<RouletteItemView>> _rouletteItems;
+    bool paidBeforeTheStop_ = false;
 };
 
 }  // namespace Brova

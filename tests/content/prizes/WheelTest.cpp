@@ -71,6 +71,41 @@ TEST_F(Wheel, TheJackpotGivesEachHandOnceAndThenCoins) {
     EXPECT_EQ(game.coins(), 500);
 }
 
+TEST_F(Wheel, APrizeIsPaidOnceWhenTheGameIsLeftBeforeTheWheelStops) {
+    // A free spin always stops on coins.
+    const auto spinForFree = [&] {
+        game.Press("Free spin");
+        game.Wait(1);
+        const RouletteRewards& rewards = *window->_rouletteRewards;
+        const auto& prize = rewards.items().at(rewards.SegmentAt(window->_roulette->finalAngle()));
+        return prize.As<RouletteItemView_Coins>()->count;
+    };
+    const int first = spinForFree();
+    game.VisitBackground();
+    EXPECT_EQ(game.coins(), first);
+    game.WaitForPrize();
+    game.Wait(3);  // As long as a burst of coins would fly.
+    EXPECT_EQ(game.coins(), first);
+
+    game.KillAndRelaunch();  // From the save made on the way to the background.
+    EXPECT_EQ(game.coins(), first);
+    EXPECT_FALSE(BrovaRoot::instance->roulette->FreeSpinAvailable());
+    game.now += std::chrono::hours(24);
+    window = game.OpenWheel();
+    const int second = spinForFree();
+    game.Relaunch();
+    EXPECT_EQ(game.coins(), first + second);
+
+    const SkinConfig hand = Content::SkinsLockedBy(SkinLockType::Roulette).front();
+    window = game.OpenWheel();
+    window->DebugJackpotSpin();
+    game.Wait(1);
+    game.Relaunch();
+    EXPECT_TRUE(IsOwned(hand));
+    EXPECT_EQ(game.coins(), first + second);
+    EXPECT_FALSE(BrovaRoot::instance->roulette->FreeSpinAvailable());
+}
+
 TEST_F(Wheel, AnUnwatchedVideoSpinsNothingAndFreesTheButtons) {
     BrovaRoot::instance->roulette->DebugFreeSpinTime();
     game.Press("Spin");
