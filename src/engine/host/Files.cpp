@@ -85,14 +85,12 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 // "<name>.<process id>.tmp": the id keeps two copies of the game out of each other's file.
-bool IsTemporary(const std::string& name) {
-    constexpr std::string_view suffix = ".tmp";
-    if (!name.ends_with(suffix)) return false;
-    const std::string_view rest = std::string_view(name).substr(0, name.size() - suffix.size());
-    const std::size_t dot = rest.rfind('.');
-    const std::string_view id = rest.substr(dot + 1);
-    return dot != std::string_view::npos && dot > 0 && !id.empty() &&
-           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+bool IsTemporary(std::string_view name) {
+    if (!name.ends_with(".tmp")) return false;
+    name.remove_suffix(4);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void WriteAtomically(const fs::path& file, std::string_view bytes) {
